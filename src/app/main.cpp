@@ -1,0 +1,7 @@
+// Sylvane Lite: starts the console.
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}

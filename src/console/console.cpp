@@ -1,0 +1,206 @@
+#include "console/console.h"
+
+#include "console/console_design.h"
+
+#include <cassert>
+#include <stdexcept>
+
+namespace sylvane {
+namespace {
+
+std::optional<Colour> designColour(std::string_view hex) {
+    if (hex.empty()) return std::nullopt;
+    return hexColour(hex);
+}
+
+std::string indexed(std::string_view array, int index) {
+    return std::string(array) + "(" + std::to_string(index) + ")";
+}
+
+} // namespace
+
+Console::Console(TimerQueue& timers) : timers_(timers) {
+    buildControls();
+    buildMenuBar();
+    buildTimers();
+}
+
+template <typename T, typename... Args>
+T& Console::make(std::string name, Args&&... args) {
+    auto control = std::make_unique<T>(name, std::forward<Args>(args)...);
+    T& ref = *control;
+    control->setFont(Font{"Arial", design::kFontSize, false});
+    stacking_.push_back(control.get());
+    byName_.emplace(std::move(name), control.get());
+    owned_.push_back(std::move(control));
+    return ref;
+}
+
+void Console::buildControls() {
+    window_ = new Window("frmMain", design::kClientArea);
+    owned_.emplace_back(window_);
+    byName_.emplace(window_->name(), window_);
+    window_->setCaption(std::string(design::kWindowCaption));
+    window_->setBackColour(hexColour(design::kWindowBack));
+    window_->setForeColour(hexColour(design::kWindowFore));
+    window_->setFont(Font{"Arial", design::kFontSize, false});
+
+    const Colour captionText = hexColour(design::kCaptionText);
+    auto addRandomRows = [&] {
+        for (int row = 0; row < kRows; ++row) {
+            const auto& design = design::randomRows()[static_cast<size_t>(row)];
+            Label& bank1 = make<Label>(indexed("Label1", row), design::randomLabelPlace(row));
+            bank1.setCaption(std::string(design.bank1Caption));
+            bank1.setForeColour(captionText);
+            label1_[static_cast<size_t>(row)] = &bank1;
+            Label& bank2 = make<Label>(indexed("Label15", row), design::randomLabelPlace(row));
+            bank2.setCaption(std::string(design.bank2Caption));
+            bank2.setForeColour(captionText);
+            label15_[static_cast<size_t>(row)] = &bank2;
+        }
+        for (int row = 0; row < kRows; ++row) {
+            const auto& design = design::randomRows()[static_cast<size_t>(row)];
+            for (int number : {design.bank1Slider, design.bank2Slider}) {
+                const bool from20 = number == 28 || number == 29;
+                const auto range = from20 ? design::kFrequencyRangeFrom20 : design::kFrequencyRange;
+                hScrolls_[static_cast<size_t>(number)] =
+                    &make<Slider>("HScroll" + std::to_string(number), design::randomSliderPlace(row),
+                                  range, range.minimum);
+            }
+        }
+    };
+    auto addChannelGrid = [&] {
+        for (const auto& box : design::channelBoxes()) {
+            CheckBox& check = make<CheckBox>("Check" + std::to_string(box.number), box.place);
+            check.setCaption(std::string(box.caption));
+            check.setBackColour(hexColour(design::kWindowBack));
+            check.setForeColour(captionText);
+            checks_[static_cast<size_t>(box.number)] = &check;
+        }
+    };
+
+    for (const auto& row : design::controlRows()) {
+        const std::string name(row.name);
+        Control* control = nullptr;
+        switch (row.kind) {
+        case Control::Kind::Label: control = &make<Label>(name, row.place); break;
+        case Control::Kind::TextBox: control = &make<TextBox>(name, row.place); break;
+        case Control::Kind::Button: control = &make<Button>(name, row.place); break;
+        case Control::Kind::CheckBox: control = &make<CheckBox>(name, row.place); break;
+        case Control::Kind::ComboBox: control = &make<ComboBox>(name, row.place); break;
+        case Control::Kind::Line: control = &make<Line>(name, row.place); break;
+        case Control::Kind::PictureBox:
+            control = &make<PictureBox>(name, row.place, name == "Image1");
+            break;
+        case Control::Kind::Slider:
+            for (const auto& volume : design::volumeSliders()) {
+                if (volume.name != row.name) continue;
+                control = &make<Slider>(name, volume.place, design::kVolumeRange, 0);
+                control->setVisible(volume.visible);
+            }
+            break;
+        case Control::Kind::Window: break;
+        }
+        if (!control) throw std::logic_error("no design for " + name);
+        control->setCaption(std::string(row.caption));
+        control->setBackColour(designColour(row.back));
+        control->setForeColour(designColour(row.fore));
+        control->setToolTip(std::string(row.toolTip));
+        if (!row.visible) control->setVisible(false);
+        // The channel grid and the random rows stand between the bank heading and the picture.
+        if (name == "Label9") {
+            addChannelGrid();
+            addRandomRows();
+        }
+    }
+
+    auto as = [this](std::string_view name) { return findControl(name); };
+    dynamic_ = static_cast<CheckBox*>(as("dynamic"));
+    scrlVol_ = static_cast<Slider*>(as("scrlVol"));
+    cmdCreate_ = static_cast<Button*>(as("cmdCreate"));
+    text1_ = static_cast<TextBox*>(as("Text1"));
+    picture1_ = static_cast<PictureBox*>(as("Picture1"));
+    image1_ = static_cast<PictureBox*>(as("Image1"));
+    cmbDevices_ = static_cast<ComboBox*>(as("cmbDevices"));
+    line10_ = static_cast<Line*>(as("Line10"));
+    for (int n : {3, 22}) hScrolls_[static_cast<size_t>(n)] = static_cast<Slider*>(as("HScroll" + std::to_string(n)));
+    for (int n = 1; n <= kCommands; ++n)
+        commands_[static_cast<size_t>(n)] = static_cast<Button*>(as("Command" + std::to_string(n)));
+    for (int n = 2; n <= 14; ++n)
+        labels_[static_cast<size_t>(n)] = static_cast<Label*>(as("Label" + std::to_string(n)));
+}
+
+void Console::buildMenuBar() {
+    MenuEntry* menu = nullptr;
+    for (const auto& row : design::menuRows()) {
+        if (row.name.empty()) {
+            menuBar_.push_back(std::make_unique<MenuEntry>(std::string(row.menu), std::string(row.caption)));
+            menu = menuBar_.back().get();
+            menusByName_.emplace(menu->name(), menu);
+        } else {
+            assert(menu && menu->name() == row.menu);
+            MenuEntry& entry = menu->add(std::string(row.name), std::string(row.caption));
+            menusByName_.emplace(entry.name(), &entry);
+        }
+    }
+}
+
+void Console::buildTimers() {
+    for (const auto& row : design::timerRows()) {
+        Timer& timer = timers_.add("Timer" + std::to_string(row.number), row.interval, row.enabled);
+        timerArray_[static_cast<size_t>(row.number)] = &timer;
+        timersByName_.emplace(timer.name(), &timer);
+    }
+}
+
+CheckBox& Console::check(int n) {
+    assert(n >= 1 && n <= kChannels);
+    return *checks_[static_cast<size_t>(n)];
+}
+
+Slider& Console::hScroll(int n) {
+    assert(n >= 1 && n <= kSliders);
+    return *hScrolls_[static_cast<size_t>(n)];
+}
+
+Button& Console::command(int n) {
+    assert(n >= 1 && n <= kCommands && commands_[static_cast<size_t>(n)]);
+    return *commands_[static_cast<size_t>(n)];
+}
+
+Label& Console::label(int n) {
+    assert(n >= 2 && n <= 14);
+    return *labels_[static_cast<size_t>(n)];
+}
+
+Label& Console::label1(int row) {
+    assert(row >= 0 && row < kRows);
+    return *label1_[static_cast<size_t>(row)];
+}
+
+Label& Console::label15(int row) {
+    assert(row >= 0 && row < kRows);
+    return *label15_[static_cast<size_t>(row)];
+}
+
+Timer& Console::timer(int n) {
+    assert(n >= 1 && n <= kTimers && timerArray_[static_cast<size_t>(n)]);
+    return *timerArray_[static_cast<size_t>(n)];
+}
+
+Control* Console::findControl(std::string_view name) const {
+    const auto found = byName_.find(name);
+    return found == byName_.end() ? nullptr : found->second;
+}
+
+MenuEntry* Console::findMenu(std::string_view name) const {
+    const auto found = menusByName_.find(name);
+    return found == menusByName_.end() ? nullptr : found->second;
+}
+
+Timer* Console::findTimer(std::string_view name) const {
+    const auto found = timersByName_.find(name);
+    return found == timersByName_.end() ? nullptr : found->second;
+}
+
+} // namespace sylvane

@@ -1,0 +1,109 @@
+// The console: the program's main window as a model. It owns every control with its design-time
+// values (names, places in twips, captions, colours, slider ranges, visibility), the menu bar, the
+// console's timers with their design intervals, and the one random source. The behaviour behind the
+// controls is connected by the parts of the program that own it; this class only builds and finds.
+#pragma once
+
+#include "core/button.h"
+#include "core/check_box.h"
+#include "core/combo_box.h"
+#include "core/label.h"
+#include "core/menu_entry.h"
+#include "core/picture_box.h"
+#include "core/random_source.h"
+#include "core/slider.h"
+#include "core/text_box.h"
+#include "core/timer_queue.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sylvane {
+
+// The console window itself (frmMain): caption, client area, colours and font.
+class Window : public Control {
+public:
+    Window(std::string name, Rect clientArea) : Control(Kind::Window, std::move(name), clientArea) {}
+};
+
+class Console {
+public:
+    static constexpr int kChannels = 15;   // Check1 to Check15
+    static constexpr int kRows = 20;       // rows of each random bank
+    static constexpr int kSliders = 42;    // HScroll1 to HScroll42
+    static constexpr int kCommands = 24;   // Command1 to Command24 (there is no Command17)
+    static constexpr int kTimers = 53;     // Timer1 to Timer53 (only some exist)
+
+    explicit Console(TimerQueue& timers);
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+
+    Window& window() { return *window_; }
+    CheckBox& check(int n);        // Check1 to Check15
+    CheckBox& dynamic() { return *dynamic_; }
+    Slider& hScroll(int n);        // HScroll1 to HScroll42
+    Slider& scrlVol() { return *scrlVol_; }
+    Button& command(int n);        // Command1 to Command24, without Command17
+    Button& cmdCreate() { return *cmdCreate_; }
+    Label& label(int n);           // Label2 to Label14
+    Label& label1(int row);        // Label1(0) to Label1(19): bank-1 captions
+    Label& label15(int row);       // Label15(0) to Label15(19): bank-2 captions
+    TextBox& text1() { return *text1_; }
+    PictureBox& picture1() { return *picture1_; }
+    PictureBox& image1() { return *image1_; }
+    ComboBox& cmbDevices() { return *cmbDevices_; }
+    Line& line10() { return *line10_; }
+    Timer& timer(int n);           // Timer1-20, 21, 22, 25, 31-50, 52, 53
+
+    // Any control or menu entry by its name, e.g. "Label1(4)", "HelpDocs"; null if there is none.
+    Control* findControl(std::string_view name) const;
+    MenuEntry* findMenu(std::string_view name) const;
+    Timer* findTimer(std::string_view name) const;
+
+    // Every control of the client area, from the bottom of the stacking order to the top.
+    const std::vector<Control*>& controls() const { return stacking_; }
+    // The menus of the menu bar, left to right, each with its entries.
+    const std::vector<std::unique_ptr<MenuEntry>>& menuBar() const { return menuBar_; }
+
+    RandomSource& random() { return random_; }
+    TimerQueue& timerQueue() { return timers_; }
+
+private:
+    template <typename T, typename... Args>
+    T& make(std::string name, Args&&... args);
+    void buildControls();
+    void buildMenuBar();
+    void buildTimers();
+
+    TimerQueue& timers_;
+    RandomSource random_;
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control*> stacking_;
+    std::map<std::string, Control*, std::less<>> byName_;
+    std::vector<std::unique_ptr<MenuEntry>> menuBar_;
+    std::map<std::string, MenuEntry*, std::less<>> menusByName_;
+    std::map<std::string, Timer*, std::less<>> timersByName_;
+
+    Window* window_ = nullptr;
+    CheckBox* dynamic_ = nullptr;
+    Slider* scrlVol_ = nullptr;
+    Button* cmdCreate_ = nullptr;
+    TextBox* text1_ = nullptr;
+    PictureBox* picture1_ = nullptr;
+    PictureBox* image1_ = nullptr;
+    ComboBox* cmbDevices_ = nullptr;
+    Line* line10_ = nullptr;
+    std::array<CheckBox*, kChannels + 1> checks_{};
+    std::array<Slider*, kSliders + 1> hScrolls_{};
+    std::array<Button*, kCommands + 1> commands_{};
+    std::array<Label*, 15> labels_{};
+    std::array<Label*, kRows> label1_{};
+    std::array<Label*, kRows> label15_{};
+    std::array<Timer*, kTimers + 1> timerArray_{};
+};
+
+} // namespace sylvane

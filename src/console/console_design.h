@@ -1,0 +1,82 @@
+// The console's design: every control with its place in twips, caption, colours, tool tip and
+// visibility, the slider ranges, the menu bar and the timers with their design intervals. The
+// console is built from these tables.
+#pragma once
+
+#include "core/control.h"
+#include "core/slider.h"
+
+#include <span>
+#include <string_view>
+
+namespace sylvane::design {
+
+inline constexpr std::string_view kWindowCaption = "Sylvane Lite V 3.0";
+inline constexpr Rect kClientArea{0, 0, 9120, 7425};
+inline constexpr std::string_view kWindowBack = "#8080FF";
+inline constexpr std::string_view kWindowFore = "#FFFFFF";
+// Text colour of the captions whose colour the user may change; the system's text colour.
+inline constexpr std::string_view kCaptionText = "#000000";
+inline constexpr double kFontSize = 8.25;
+
+struct ControlRow {
+    std::string_view name;
+    Control::Kind kind;
+    std::string_view caption;
+    Rect place;
+    std::string_view back; // "#RRGGBB", or empty for the default
+    std::string_view fore;
+    std::string_view toolTip;
+    bool visible = true;
+};
+
+// The controls of the console other than the channel grid and the random rows, bottom of the
+// stacking order first.
+std::span<const ControlRow> controlRows();
+
+// The background channel grid: box n (1 to 15) with its caption and place.
+struct ChannelBox {
+    int number;
+    std::string_view caption;
+    Rect place;
+};
+std::span<const ChannelBox> channelBoxes();
+
+// Row r (0 to 19) of each random bank: caption label and frequency slider.
+struct RandomRow {
+    std::string_view bank1Caption;
+    int bank1Slider; // HScroll number
+    std::string_view bank2Caption;
+    int bank2Slider;
+};
+std::span<const RandomRow> randomRows();
+Rect randomLabelPlace(int row);
+Rect randomSliderPlace(int row);
+
+inline constexpr SliderRange kFrequencyRange{0, 2000, 20, 50};
+inline constexpr SliderRange kFrequencyRangeFrom20{20, 2000, 20, 50}; // HScroll28, HScroll29
+inline constexpr SliderRange kVolumeRange{-3000, 0, 200, 400};
+
+struct VolumeSlider {
+    std::string_view name;
+    Rect place;
+    bool visible;
+};
+std::span<const VolumeSlider> volumeSliders();
+
+struct MenuRow {
+    std::string_view menu; // the top menu's name
+    std::string_view name; // empty for the top menu's own row
+    std::string_view caption;
+};
+std::span<const MenuRow> menuRows();
+
+struct TimerRow {
+    int number;
+    int interval;
+    bool enabled;
+};
+// In ascending number, which is also the order of ticks due at the same moment.
+std::span<const TimerRow> timerRows();
+
+} // namespace sylvane::design

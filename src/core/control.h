@@ -1,0 +1,80 @@
+// A control of a window: the common part of every kind (name, place, caption, colours, font,
+// visibility, enabled state, tool tip). Controls are the program's data model: a view draws a
+// control and forwards the user's actions to it, and is told through viewChanged whenever anything
+// it shows changes, whether the program or the user changed it.
+#pragma once
+
+#include "core/colour.h"
+#include "core/signal.h"
+
+#include <optional>
+#include <string>
+
+namespace sylvane {
+
+// Place and size in twips (1440 to the inch; 15 twips to a pixel at 96 dots per inch).
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+struct Font {
+    std::string family = "Arial";
+    double pointSize = 8.0;
+    bool bold = false;
+    friend bool operator==(const Font&, const Font&) = default;
+};
+
+class Control {
+public:
+    enum class Kind { Window, Label, TextBox, Button, CheckBox, Slider, PictureBox, ComboBox, Line };
+
+    Control(Kind kind, std::string name, Rect place);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Kind kind() const { return kind_; }
+    // The name the program knows the control by, e.g. "Check1", "Label1(4)", "scrlVol".
+    const std::string& name() const { return name_; }
+    Rect place() const { return place_; }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(std::string caption);
+    // No colour means the default: the system's text colour, or a transparent background.
+    std::optional<Colour> foreColour() const { return fore_; }
+    std::optional<Colour> backColour() const { return back_; }
+    void setForeColour(std::optional<Colour> colour);
+    void setBackColour(std::optional<Colour> colour);
+    const Font& font() const { return font_; }
+    void setFont(Font font);
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    const std::string& toolTip() const { return toolTip_; }
+    void setToolTip(std::string toolTip);
+
+    // Raised after any change of what a view shows.
+    Signal<> viewChanged;
+
+protected:
+    void changedForView() { viewChanged.notify(); }
+
+private:
+    Kind kind_;
+    std::string name_;
+    Rect place_;
+    std::string caption_;
+    std::optional<Colour> fore_;
+    std::optional<Colour> back_;
+    Font font_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string toolTip_;
+};
+
+} // namespace sylvane

@@ -1,0 +1,30 @@
+// A picture box: shows one picture; loading a new picture replaces the old one. A box that
+// stretches draws its picture over its whole place, otherwise the picture is fitted inside it.
+#pragma once
+
+#include "core/control.h"
+#include "core/picture.h"
+
+#include <memory>
+
+namespace sylvane {
+
+class PictureBox : public Control {
+public:
+    PictureBox(std::string name, Rect place, bool stretch)
+        : Control(Kind::PictureBox, std::move(name), place), stretch_(stretch) {}
+
+    const std::shared_ptr<const Picture>& picture() const { return picture_; }
+    void setPicture(std::shared_ptr<const Picture> picture) {
+        if (picture == picture_) return;
+        picture_ = std::move(picture);
+        changedForView();
+    }
+    bool stretch() const { return stretch_; }
+
+private:
+    std::shared_ptr<const Picture> picture_;
+    bool stretch_;
+};
+
+} // namespace sylvane
