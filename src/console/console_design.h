@@ -17,7 +17,8 @@ inline constexpr std::string_view kWindowBack = "#8080FF";
 inline constexpr std::string_view kWindowFore = "#FFFFFF";
 // Text colour of the captions whose colour the user may change; the system's text colour.
 inline constexpr std::string_view kCaptionText = "#000000";
-inline constexpr double kFontSize = 8.25;
+// Small enough that every caption fits its control with the metrics of Arial (or Liberation Sans).
+inline constexpr double kFontSize = 7.5;
 
 struct ControlRow {
     std::string_view name;
