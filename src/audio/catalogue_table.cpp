@@ -71,7 +71,9 @@ constexpr std::array<CatalogueEntry, kCatalogueSize> kEntries{{
 
 } // namespace
 
-std::span<const CatalogueEntry> catalogue() { return kEntries; }
+std::span<const CatalogueEntry> catalogue() {
+    return kEntries;
+}
 
 const CatalogueEntry& catalogueEntry(int number) {
     assert(number >= 1 && number <= kCatalogueSize);

@@ -64,8 +64,8 @@ void Console::buildControls() {
                 const bool from20 = number == 28 || number == 29;
                 const auto range = from20 ? design::kFrequencyRangeFrom20 : design::kFrequencyRange;
                 hScrolls_[static_cast<size_t>(number)] =
-                    &make<Slider>("HScroll" + std::to_string(number), design::randomSliderPlace(row),
-                                  range, range.minimum);
+                    &make<Slider>("HScroll" + std::to_string(number),
+                                  design::randomSliderPlace(row), range, range.minimum);
             }
         }
     };
@@ -83,12 +83,24 @@ void Console::buildControls() {
         const std::string name(row.name);
         Control* control = nullptr;
         switch (row.kind) {
-        case Control::Kind::Label: control = &make<Label>(name, row.place); break;
-        case Control::Kind::TextBox: control = &make<TextBox>(name, row.place); break;
-        case Control::Kind::Button: control = &make<Button>(name, row.place); break;
-        case Control::Kind::CheckBox: control = &make<CheckBox>(name, row.place); break;
-        case Control::Kind::ComboBox: control = &make<ComboBox>(name, row.place); break;
-        case Control::Kind::Line: control = &make<Line>(name, row.place); break;
+        case Control::Kind::Label:
+            control = &make<Label>(name, row.place);
+            break;
+        case Control::Kind::TextBox:
+            control = &make<TextBox>(name, row.place);
+            break;
+        case Control::Kind::Button:
+            control = &make<Button>(name, row.place);
+            break;
+        case Control::Kind::CheckBox:
+            control = &make<CheckBox>(name, row.place);
+            break;
+        case Control::Kind::ComboBox:
+            control = &make<ComboBox>(name, row.place);
+            break;
+        case Control::Kind::Line:
+            control = &make<Line>(name, row.place);
+            break;
         case Control::Kind::PictureBox:
             control = &make<PictureBox>(name, row.place, name == "Image1");
             break;
@@ -99,7 +111,8 @@ void Console::buildControls() {
                 control->setVisible(volume.visible);
             }
             break;
-        case Control::Kind::Window: break;
+        case Control::Kind::Window:
+            break;
         }
         if (!control) throw std::logic_error("no design for " + name);
         control->setCaption(std::string(row.caption));
@@ -123,7 +136,8 @@ void Console::buildControls() {
     image1_ = static_cast<PictureBox*>(as("Image1"));
     cmbDevices_ = static_cast<ComboBox*>(as("cmbDevices"));
     line10_ = static_cast<Line*>(as("Line10"));
-    for (int n : {3, 22}) hScrolls_[static_cast<size_t>(n)] = static_cast<Slider*>(as("HScroll" + std::to_string(n)));
+    for (int n : {3, 22})
+        hScrolls_[static_cast<size_t>(n)] = static_cast<Slider*>(as("HScroll" + std::to_string(n)));
     for (int n = 1; n <= kCommands; ++n)
         commands_[static_cast<size_t>(n)] = static_cast<Button*>(as("Command" + std::to_string(n)));
     for (int n = 2; n <= 14; ++n)
@@ -134,7 +148,8 @@ void Console::buildMenuBar() {
     MenuEntry* menu = nullptr;
     for (const auto& row : design::menuRows()) {
         if (row.name.empty()) {
-            menuBar_.push_back(std::make_unique<MenuEntry>(std::string(row.menu), std::string(row.caption)));
+            menuBar_.push_back(
+                std::make_unique<MenuEntry>(std::string(row.menu), std::string(row.caption)));
             menu = menuBar_.back().get();
             menusByName_.emplace(menu->name(), menu);
         } else {

@@ -26,38 +26,39 @@ namespace sylvane {
 
 // The console window itself (frmMain): caption, client area, colours and font.
 class Window : public Control {
-public:
-    Window(std::string name, Rect clientArea) : Control(Kind::Window, std::move(name), clientArea) {}
+  public:
+    Window(std::string name, Rect clientArea)
+        : Control(Kind::Window, std::move(name), clientArea) {}
 };
 
 class Console {
-public:
-    static constexpr int kChannels = 15;   // Check1 to Check15
-    static constexpr int kRows = 20;       // rows of each random bank
-    static constexpr int kSliders = 42;    // HScroll1 to HScroll42
-    static constexpr int kCommands = 24;   // Command1 to Command24 (there is no Command17)
-    static constexpr int kTimers = 53;     // Timer1 to Timer53 (only some exist)
+  public:
+    static constexpr int kChannels = 15; // Check1 to Check15
+    static constexpr int kRows = 20;     // rows of each random bank
+    static constexpr int kSliders = 42;  // HScroll1 to HScroll42
+    static constexpr int kCommands = 24; // Command1 to Command24 (there is no Command17)
+    static constexpr int kTimers = 53;   // Timer1 to Timer53 (only some exist)
 
     explicit Console(TimerQueue& timers);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
     Window& window() { return *window_; }
-    CheckBox& check(int n);        // Check1 to Check15
+    CheckBox& check(int n); // Check1 to Check15
     CheckBox& dynamic() { return *dynamic_; }
-    Slider& hScroll(int n);        // HScroll1 to HScroll42
+    Slider& hScroll(int n); // HScroll1 to HScroll42
     Slider& scrlVol() { return *scrlVol_; }
-    Button& command(int n);        // Command1 to Command24, without Command17
+    Button& command(int n); // Command1 to Command24, without Command17
     Button& cmdCreate() { return *cmdCreate_; }
-    Label& label(int n);           // Label2 to Label14
-    Label& label1(int row);        // Label1(0) to Label1(19): bank-1 captions
-    Label& label15(int row);       // Label15(0) to Label15(19): bank-2 captions
+    Label& label(int n);     // Label2 to Label14
+    Label& label1(int row);  // Label1(0) to Label1(19): bank-1 captions
+    Label& label15(int row); // Label15(0) to Label15(19): bank-2 captions
     TextBox& text1() { return *text1_; }
     PictureBox& picture1() { return *picture1_; }
     PictureBox& image1() { return *image1_; }
     ComboBox& cmbDevices() { return *cmbDevices_; }
     Line& line10() { return *line10_; }
-    Timer& timer(int n);           // Timer1-20, 21, 22, 25, 31-50, 52, 53
+    Timer& timer(int n); // Timer1-20, 21, 22, 25, 31-50, 52, 53
 
     // Any control or menu entry by its name, e.g. "Label1(4)", "HelpDocs"; null if there is none.
     Control* findControl(std::string_view name) const;
@@ -72,7 +73,7 @@ public:
     RandomSource& random() { return random_; }
     TimerQueue& timerQueue() { return timers_; }
 
-private:
+  private:
     template <typename T, typename... Args>
     T& make(std::string name, Args&&... args);
     void buildControls();

@@ -145,13 +145,29 @@ constexpr std::array kTimerRows = [] {
 
 } // namespace
 
-std::span<const ControlRow> controlRows() { return kControls; }
-std::span<const ChannelBox> channelBoxes() { return kChannelBoxes; }
-std::span<const RandomRow> randomRows() { return kRandomRows; }
-Rect randomLabelPlace(int row) { return {4560, 2160 + 240 * row, 975, 255}; }
-Rect randomSliderPlace(int row) { return {5640, 2160 + 240 * row, 3375, 135}; }
-std::span<const VolumeSlider> volumeSliders() { return kVolumeSliders; }
-std::span<const MenuRow> menuRows() { return kMenuRows; }
-std::span<const TimerRow> timerRows() { return kTimerRows; }
+std::span<const ControlRow> controlRows() {
+    return kControls;
+}
+std::span<const ChannelBox> channelBoxes() {
+    return kChannelBoxes;
+}
+std::span<const RandomRow> randomRows() {
+    return kRandomRows;
+}
+Rect randomLabelPlace(int row) {
+    return {4560, 2160 + 240 * row, 975, 255};
+}
+Rect randomSliderPlace(int row) {
+    return {5640, 2160 + 240 * row, 3375, 135};
+}
+std::span<const VolumeSlider> volumeSliders() {
+    return kVolumeSliders;
+}
+std::span<const MenuRow> menuRows() {
+    return kMenuRows;
+}
+std::span<const TimerRow> timerRows() {
+    return kTimerRows;
+}
 
 } // namespace sylvane::design

@@ -7,7 +7,7 @@
 namespace sylvane {
 
 class Button : public Control {
-public:
+  public:
     Button(std::string name, Rect place) : Control(Kind::Button, std::move(name), place) {}
 
     void click() { clicked.notify(); }

@@ -8,7 +8,7 @@
 namespace sylvane {
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(std::string name, Rect place) : Control(Kind::CheckBox, std::move(name), place) {}
 
     int value() const { return value_; }
@@ -19,7 +19,7 @@ public:
 
     Signal<> changed;
 
-private:
+  private:
     int value_ = 0;
 };
 

@@ -9,13 +9,13 @@
 namespace sylvane {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t nowMs() const = 0;
 };
 
 class SteadyClock final : public Clock {
-public:
+  public:
     std::int64_t nowMs() const override {
         using namespace std::chrono;
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
@@ -23,11 +23,11 @@ public:
 };
 
 class VirtualClock final : public Clock {
-public:
+  public:
     std::int64_t nowMs() const override { return now_; }
     void set(std::int64_t nowMs) { now_ = nowMs; }
 
-private:
+  private:
     std::int64_t now_ = 0;
 };
 

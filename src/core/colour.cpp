@@ -40,7 +40,9 @@ std::string Colour::hex() const {
     return text;
 }
 
-std::int32_t Colour::packed() const { return red + 256 * green + 65536 * blue; }
+std::int32_t Colour::packed() const {
+    return red + 256 * green + 65536 * blue;
+}
 
 bool Colour::isDark() const {
     // Rec. 601 luma weights, good enough to choose black or white text on a coloured button.

@@ -19,9 +19,9 @@ struct Colour {
     // 0 to 16777215; nothing outside that range.
     static std::optional<Colour> fromPacked(std::int64_t packed);
 
-    std::string hex() const;        // "#RRGGBB", upper case
-    std::int32_t packed() const;    // red + 256 * green + 65536 * blue
-    bool isDark() const;            // perceived brightness below the middle
+    std::string hex() const;     // "#RRGGBB", upper case
+    std::int32_t packed() const; // red + 256 * green + 65536 * blue
+    bool isDark() const;         // perceived brightness below the middle
 
     friend bool operator==(const Colour&, const Colour&) = default;
 };

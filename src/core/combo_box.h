@@ -8,7 +8,7 @@
 namespace sylvane {
 
 class ComboBox : public Control {
-public:
+  public:
     ComboBox(std::string name, Rect place) : Control(Kind::ComboBox, std::move(name), place) {}
 
     const std::vector<std::string>& items() const { return items_; }
@@ -33,7 +33,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<std::string> items_;
     int listIndex_ = -1;
 };

@@ -29,8 +29,18 @@ struct Font {
 };
 
 class Control {
-public:
-    enum class Kind { Window, Label, TextBox, Button, CheckBox, Slider, PictureBox, ComboBox, Line };
+  public:
+    enum class Kind {
+        Window,
+        Label,
+        TextBox,
+        Button,
+        CheckBox,
+        Slider,
+        PictureBox,
+        ComboBox,
+        Line
+    };
 
     Control(Kind kind, std::string name, Rect place);
     virtual ~Control() = default;
@@ -61,10 +71,10 @@ public:
     // Raised after any change of what a view shows.
     Signal<> viewChanged;
 
-protected:
+  protected:
     void changedForView() { viewChanged.notify(); }
 
-private:
+  private:
     Kind kind_;
     std::string name_;
     Rect place_;

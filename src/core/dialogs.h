@@ -7,7 +7,7 @@
 namespace sylvane {
 
 class Dialogs {
-public:
+  public:
     enum class Icon { None, Critical, Warning, Information };
 
     virtual ~Dialogs() = default;

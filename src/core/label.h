@@ -7,12 +7,12 @@
 namespace sylvane {
 
 class Label : public Control {
-public:
+  public:
     Label(std::string name, Rect place) : Control(Kind::Label, std::move(name), place) {}
 };
 
 class Line : public Control {
-public:
+  public:
     Line(std::string name, Rect place) : Control(Kind::Line, std::move(name), place) {}
 };
 

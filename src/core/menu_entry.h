@@ -1,5 +1,5 @@
-// A menu of the menu bar or an entry in it: caption (a caption of "-" is a separator line), enabled,
-// visible and check mark. Its click notification runs when the user chooses it.
+// A menu of the menu bar or an entry in it: caption (a caption of "-" is a separator line),
+// enabled, visible and check mark. Its click notification runs when the user chooses it.
 #pragma once
 
 #include "core/signal.h"
@@ -11,7 +11,7 @@
 namespace sylvane {
 
 class MenuEntry {
-public:
+  public:
     MenuEntry(std::string name, std::string caption)
         : name_(std::move(name)), caption_(std::move(caption)) {}
     MenuEntry(const MenuEntry&) = delete;
@@ -44,7 +44,7 @@ public:
     Signal<> clicked;
     Signal<> viewChanged;
 
-private:
+  private:
     template <typename T>
     void set(T& field, T value) {
         if (field == value) return;

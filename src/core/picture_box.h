@@ -10,7 +10,7 @@
 namespace sylvane {
 
 class PictureBox : public Control {
-public:
+  public:
     PictureBox(std::string name, Rect place, bool stretch)
         : Control(Kind::PictureBox, std::move(name), place), stretch_(stretch) {}
 
@@ -22,7 +22,7 @@ public:
     }
     bool stretch() const { return stretch_; }
 
-private:
+  private:
     std::shared_ptr<const Picture> picture_;
     bool stretch_;
 };

@@ -25,6 +25,8 @@ double RandomSource::next() {
     return nextBits() * (1.0 / 4294967296.0);
 }
 
-int intOf(double x) { return static_cast<int>(std::floor(x)); }
+int intOf(double x) {
+    return static_cast<int>(std::floor(x));
+}
 
 } // namespace sylvane

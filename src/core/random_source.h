@@ -8,7 +8,7 @@
 namespace sylvane {
 
 class RandomSource {
-public:
+  public:
     static constexpr std::uint64_t kStartState = 0x853c49e6748fea9bULL;
     static constexpr std::uint64_t kIncrement = 0xda3e39cb94b95bdbULL;
 
@@ -20,7 +20,7 @@ public:
     // How many numbers have been drawn since the start.
     std::uint64_t drawCount() const { return draws_; }
 
-private:
+  private:
     std::uint32_t nextBits();
 
     std::uint64_t state_ = kStartState;

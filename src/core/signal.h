@@ -10,7 +10,7 @@ namespace sylvane {
 
 template <typename... Args>
 class Signal {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     // Returns an id that disconnect() takes.
@@ -27,12 +27,13 @@ public:
     void notify(Args... args) const {
         if (handlers_.empty()) return;
         const auto snapshot = handlers_;
-        for (const auto& slot : snapshot) slot.handler(args...);
+        for (const auto& slot : snapshot)
+            slot.handler(args...);
     }
 
     bool empty() const { return handlers_.empty(); }
 
-private:
+  private:
     struct Slot {
         int id;
         Handler handler;

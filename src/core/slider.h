@@ -20,7 +20,7 @@ struct SliderRange {
 };
 
 class Slider : public Control {
-public:
+  public:
     Slider(std::string name, Rect place, SliderRange range, int value);
 
     int minimum() const { return range_.minimum; }
@@ -45,7 +45,7 @@ public:
     Signal<> changed;
     Signal<> dragged;
 
-private:
+  private:
     SliderRange range_;
     int value_;
     bool dragging_ = false;

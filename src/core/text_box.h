@@ -7,7 +7,7 @@
 namespace sylvane {
 
 class TextBox : public Control {
-public:
+  public:
     TextBox(std::string name, Rect place) : Control(Kind::TextBox, std::move(name), place) {}
 
     const std::string& text() const { return caption(); }

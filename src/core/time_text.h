@@ -15,14 +15,14 @@ struct TimeOfDay {
 std::string timeText(const TimeOfDay& time);
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual TimeOfDay now() const = 0;
 };
 
 // The system's local time.
 class LocalWallClock final : public WallClock {
-public:
+  public:
     TimeOfDay now() const override;
 };
 

@@ -11,7 +11,9 @@ Timer::Timer(TimerQueue& queue, std::string name, int order, int interval, bool 
     restart();
 }
 
-void Timer::restart() { dueAt_ = queue_.nowMs() + interval_; }
+void Timer::restart() {
+    dueAt_ = queue_.nowMs() + interval_;
+}
 
 bool Timer::setInterval(int interval) {
     if (interval < 0 || interval > kMaxInterval) return false;

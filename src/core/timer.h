@@ -1,5 +1,5 @@
-// A timer: an interval of 0 to 65535 milliseconds and an enabled flag; its tick notification runs on
-// the user-interface thread through the timer queue that owns it.
+// A timer: an interval of 0 to 65535 milliseconds and an enabled flag; its tick notification runs
+// on the user-interface thread through the timer queue that owns it.
 //
 // - An interval of 0 never ticks, even when enabled.
 // - Setting the interval (of a running timer) or enabling a stopped one starts a new full interval
@@ -19,7 +19,7 @@ namespace sylvane {
 class TimerQueue;
 
 class Timer {
-public:
+  public:
     static constexpr int kMaxInterval = 65535;
 
     Timer(TimerQueue& queue, std::string name, int order, int interval, bool enabled);
@@ -42,7 +42,7 @@ public:
 
     Signal<> tick;
 
-private:
+  private:
     friend class TimerQueue;
     void restart();
 

@@ -1,7 +1,7 @@
-// One queue serves all timers of the program. It knows the time from a clock and runs the ticks that
-// have fallen due, one at a time, earliest first; timers due at the same moment tick in the order
-// they were added to the queue. A driver wakes the queue: in the program a Qt timer armed for the
-// next due time, in tests the virtual time of virtual_time.h.
+// One queue serves all timers of the program. It knows the time from a clock and runs the ticks
+// that have fallen due, one at a time, earliest first; timers due at the same moment tick in the
+// order they were added to the queue. A driver wakes the queue: in the program a Qt timer armed for
+// the next due time, in tests the virtual time of virtual_time.h.
 #pragma once
 
 #include "core/clock.h"
@@ -15,7 +15,7 @@
 namespace sylvane {
 
 class TimerQueue {
-public:
+  public:
     explicit TimerQueue(const Clock& clock) : clock_(clock) {}
     TimerQueue(const TimerQueue&) = delete;
     TimerQueue& operator=(const TimerQueue&) = delete;
@@ -35,7 +35,7 @@ public:
     // Called whenever a timer's schedule changes, so a driver can re-arm its wake-up.
     std::function<void()> onScheduleChanged;
 
-private:
+  private:
     friend class Timer;
     void scheduleChanged() {
         if (onScheduleChanged) onScheduleChanged();

@@ -12,7 +12,7 @@
 namespace sylvane {
 
 class VirtualTime {
-public:
+  public:
     VirtualTime(VirtualClock& clock, TimerQueue& queue) : clock_(clock), queue_(queue) {}
 
     std::int64_t nowMs() const { return clock_.nowMs(); }
@@ -26,7 +26,7 @@ public:
     // Called with (from, to) before the clock moves on.
     std::function<void(std::int64_t, std::int64_t)> onTimePassing;
 
-private:
+  private:
     void moveTo(std::int64_t target);
 
     VirtualClock& clock_;

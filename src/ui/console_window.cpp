@@ -31,7 +31,8 @@ ConsoleWindow::ConsoleWindow(Console& console) : console_(console) {
 
 ConsoleWindow::~ConsoleWindow() {
     console_.window().viewChanged.disconnect(windowConnection_);
-    for (auto& [entry, id] : menuConnections_) entry->viewChanged.disconnect(id);
+    for (auto& [entry, id] : menuConnections_)
+        entry->viewChanged.disconnect(id);
 }
 
 void ConsoleWindow::refreshWindow() {
@@ -43,7 +44,8 @@ void ConsoleWindow::refreshWindow() {
     client_->setPalette(palette);
     client_->setFont(qtFont(window.font()));
     // Child widgets take the window's palette as their base; give it to them again.
-    for (auto& view : views_) view->refresh();
+    for (auto& view : views_)
+        view->refresh();
 }
 
 void ConsoleWindow::buildMenuBar() {

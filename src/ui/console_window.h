@@ -19,7 +19,7 @@ class ControlView;
 
 class ConsoleWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit ConsoleWindow(Console& console);
     ~ConsoleWindow() override;
 
@@ -32,10 +32,10 @@ public:
     // Asked when the user closes the window; return false to keep it open.
     std::function<bool()> onCloseRequested;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildMenuBar();
     void bindMenuEntry(MenuEntry& entry, QAction* action);
     void refreshWindow();

@@ -20,13 +20,18 @@
 namespace sylvane::ui {
 namespace {
 
-QColor qColour(const Colour& colour) { return QColor(colour.red, colour.green, colour.blue); }
+QColor qColour(const Colour& colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 Qt::CheckState checkState(int value) {
     switch (value) {
-    case 1: return Qt::Checked;
-    case 2: return Qt::PartiallyChecked;
-    default: return Qt::Unchecked;
+    case 1:
+        return Qt::Checked;
+    case 2:
+        return Qt::PartiallyChecked;
+    default:
+        return Qt::Unchecked;
     }
 }
 
@@ -42,7 +47,9 @@ ControlView::ControlView(Control& control, QWidget* parent) : control_(control) 
     connection_ = control_.viewChanged.connect([this] { refresh(); });
 }
 
-ControlView::~ControlView() { control_.viewChanged.disconnect(connection_); }
+ControlView::~ControlView() {
+    control_.viewChanged.disconnect(connection_);
+}
 
 QWidget* ControlView::createWidget(QWidget* parent) {
     switch (control_.kind()) {
@@ -81,16 +88,21 @@ QWidget* ControlView::createWidget(QWidget* parent) {
         bar->setTracking(false);
         bar->setInvertedControls(false);
         auto& model = static_cast<Slider&>(control_);
-        connect(bar, &QScrollBar::sliderMoved, this, [&model](int position) { model.userDragTo(position); });
+        connect(bar, &QScrollBar::sliderMoved, this,
+                [&model](int position) { model.userDragTo(position); });
         connect(bar, &QScrollBar::sliderReleased, this, [&model] { model.userRelease(); });
-        connect(bar, &QScrollBar::valueChanged, this, [&model](int value) { model.setValue(value); });
+        connect(bar, &QScrollBar::valueChanged, this,
+                [&model](int value) { model.setValue(value); });
         return bar;
     }
-    case Control::Kind::ComboBox: return new QComboBox(parent);
+    case Control::Kind::ComboBox:
+        return new QComboBox(parent);
     case Control::Kind::PictureBox:
         return new PictureView(static_cast<PictureBox&>(control_).stretch(), parent);
-    case Control::Kind::Line: return new LineView(parent);
-    case Control::Kind::Window: break;
+    case Control::Kind::Line:
+        return new LineView(parent);
+    case Control::Kind::Window:
+        break;
     }
     return new QWidget(parent);
 }
@@ -120,19 +132,20 @@ void ControlView::refreshColours() {
             return;
         }
         const Colour text = fore ? *fore : (back->isDark() ? Colour{255, 255, 255} : Colour{});
-        widget_->setStyleSheet(QString("QPushButton { background-color: %1; color: %2; "
-                                       "border: 1px solid #202020; padding: 0px; }"
-                                       "QPushButton:pressed { border: 2px inset #202020; }"
-                                       "QPushButton:disabled { color: #808080; }")
-                                   .arg(QString::fromStdString(back->hex()),
-                                        QString::fromStdString(text.hex())));
+        widget_->setStyleSheet(
+            QString("QPushButton { background-color: %1; color: %2; "
+                    "border: 1px solid #202020; padding: 0px; }"
+                    "QPushButton:pressed { border: 2px inset #202020; }"
+                    "QPushButton:disabled { color: #808080; }")
+                .arg(QString::fromStdString(back->hex()), QString::fromStdString(text.hex())));
         return;
     }
     if (control_.kind() == Control::Kind::Line) {
         if (fore) static_cast<LineView*>(widget_.data())->setColour(qColour(*fore));
         return;
     }
-    QPalette palette = widget_->parentWidget() ? widget_->parentWidget()->palette() : widget_->palette();
+    QPalette palette =
+        widget_->parentWidget() ? widget_->parentWidget()->palette() : widget_->palette();
     const bool editable = control_.kind() == Control::Kind::TextBox;
     if (back) {
         palette.setColor(editable ? QPalette::Base : QPalette::Window, qColour(*back));
@@ -152,13 +165,17 @@ void ControlView::refreshColours() {
 void ControlView::refreshKind() {
     const QString caption = QString::fromStdString(control_.caption());
     switch (control_.kind()) {
-    case Control::Kind::Label: static_cast<QLabel*>(widget_.data())->setText(caption); break;
+    case Control::Kind::Label:
+        static_cast<QLabel*>(widget_.data())->setText(caption);
+        break;
     case Control::Kind::TextBox: {
         auto* edit = static_cast<QLineEdit*>(widget_.data());
         if (edit->text() != caption) edit->setText(caption);
         break;
     }
-    case Control::Kind::Button: static_cast<QPushButton*>(widget_.data())->setText(caption); break;
+    case Control::Kind::Button:
+        static_cast<QPushButton*>(widget_.data())->setText(caption);
+        break;
     case Control::Kind::CheckBox: {
         auto* box = static_cast<QCheckBox*>(widget_.data());
         box->setText(caption);
@@ -179,9 +196,11 @@ void ControlView::refreshKind() {
         auto* combo = static_cast<QComboBox*>(widget_.data());
         const auto& model = static_cast<ComboBox&>(control_);
         QStringList items;
-        for (const auto& item : model.items()) items << QString::fromStdString(item);
+        for (const auto& item : model.items())
+            items << QString::fromStdString(item);
         QStringList shown;
-        for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+        for (int i = 0; i < combo->count(); ++i)
+            shown << combo->itemText(i);
         if (shown != items) {
             combo->clear();
             combo->addItems(items);
@@ -195,7 +214,8 @@ void ControlView::refreshKind() {
         break;
     }
     case Control::Kind::Line:
-    case Control::Kind::Window: break;
+    case Control::Kind::Window:
+        break;
     }
 }
 

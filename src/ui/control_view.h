@@ -15,7 +15,7 @@ namespace sylvane::ui {
 
 class ControlView : public QObject {
     Q_OBJECT
-public:
+  public:
     // Creates the widget as a child of parent, at the control's place.
     ControlView(Control& control, QWidget* parent);
     ~ControlView() override;
@@ -26,7 +26,7 @@ public:
     // Copies every property of the control to the widget.
     void refresh();
 
-private:
+  private:
     QWidget* createWidget(QWidget* parent);
     void refreshCommon();
     void refreshColours();

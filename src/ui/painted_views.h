@@ -9,7 +9,7 @@
 namespace sylvane::ui {
 
 class PictureView : public QWidget {
-public:
+  public:
     PictureView(bool stretch, QWidget* parent) : QWidget(parent), stretch_(stretch) {}
     void setImage(const QImage& image) {
         image_ = image;
@@ -17,26 +17,26 @@ public:
     }
     const QImage& image() const { return image_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage image_;
     bool stretch_;
 };
 
 class LineView : public QWidget {
-public:
+  public:
     explicit LineView(QWidget* parent) : QWidget(parent) {}
     void setColour(const QColor& colour) {
         colour_ = colour;
         update();
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor colour_ = Qt::white;
 };
 

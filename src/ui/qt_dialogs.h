@@ -8,12 +8,12 @@ class QWidget;
 namespace sylvane::ui {
 
 class QtDialogs final : public Dialogs {
-public:
+  public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
     void message(std::string_view title, std::string_view text, Icon icon) override;
     bool confirm(std::string_view title, std::string_view text) override;
 
-private:
+  private:
     QWidget* parent_;
 };
 

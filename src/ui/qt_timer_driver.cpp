@@ -12,7 +12,9 @@ QtTimerDriver::QtTimerDriver(TimerQueue& queue) : queue_(queue) {
     rearm();
 }
 
-QtTimerDriver::~QtTimerDriver() { queue_.onScheduleChanged = nullptr; }
+QtTimerDriver::~QtTimerDriver() {
+    queue_.onScheduleChanged = nullptr;
+}
 
 void QtTimerDriver::rearm() {
     const auto next = queue_.nextDueMs();

@@ -10,7 +10,9 @@
 
 namespace sylvane::ui {
 
-inline int pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+inline int pixels(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
 
 inline QRect pixelRect(const Rect& place) {
     return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
