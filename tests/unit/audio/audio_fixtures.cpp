@@ -1,6 +1,9 @@
 // The audio test fixtures.
 #include "audio_fixtures.h"
 
+#include "audio/catalogue_table.h"
+#include "core/paths.h"
+
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -44,6 +47,15 @@ SampleBuffer positionCoded(std::int64_t frames, int channels) {
 
 SampleBuffer constant(std::int64_t frames, std::int16_t value) {
     return SampleBuffer{1, std::vector<std::int16_t>(static_cast<std::size_t>(frames), value)};
+}
+
+void writeCatalogue(const std::filesystem::path& folder, std::string_view leaveOut) {
+    const std::vector<float> level(kMixRate / 10, kCatalogueLevel);
+    for (const CatalogueEntry& entry : catalogue()) {
+        const auto path = programFile(folder, entry.file);
+        if (entry.file != leaveOut && !std::filesystem::exists(path))
+            writeWave(path, {SF_FORMAT_PCM_16, 1, kMixRate}, level);
+    }
 }
 
 std::vector<float> channelOf(const std::vector<float>& stereo, int channel) {

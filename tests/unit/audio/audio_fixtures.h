@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sylvane::audio::testing {
@@ -42,6 +43,11 @@ inline int codeOf(std::int64_t position) {
 SampleBuffer positionCoded(std::int64_t frames, int channels = 1);
 // A buffer that holds the same value everywhere.
 SampleBuffer constant(std::int64_t frames, std::int16_t value);
+
+// Every file of the catalogue in folder, leaving out the one named by leaveOut (a literal such as
+// "\horse1.wav"): mono, 16-bit, 44 100 Hz, 0.1 s each, holding 0.25 of full scale throughout.
+inline constexpr float kCatalogueLevel = 0.25f;
+void writeCatalogue(const std::filesystem::path& folder, std::string_view leaveOut = {});
 
 // One channel (0 left, 1 right) of interleaved stereo.
 std::vector<float> channelOf(const std::vector<float>& stereo, int channel);
