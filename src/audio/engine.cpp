@@ -1,0 +1,156 @@
+// The audio engine: device list, output device, catalogue loading, entry operations, release.
+#include "audio/engine.h"
+
+#include "audio/catalogue_table.h"
+#include "audio/decibels.h"
+#include "audio/wave_loader.h"
+#include "core/combo_box.h"
+#include "core/paths.h"
+
+#include <map>
+#include <utility>
+
+namespace sylvane::audio {
+
+static_assert(VoiceMixer::kVoiceCount == kCatalogueSize, "one voice per catalogue entry");
+
+Engine::Engine(AudioSystemFactory makeSystem)
+    : makeSystem_(std::move(makeSystem)), mixer_(std::make_unique<VoiceMixer>()) {}
+
+Engine::~Engine() {
+    release();
+    buffers_ = {}; // no device renders them any more
+}
+
+void Engine::readDeviceList(ComboBox& devices) {
+    const std::unique_ptr<AudioSystem> root = makeSystem_();
+    deviceList_ = root->devices();
+    for (const DeviceDescription& device : deviceList_)
+        devices.addItem(device.description);
+    devices.setListIndex(0); // refused, and nothing selected, when the list is empty
+}
+
+void Engine::closeDevice() {
+    device_.reset(); // the mixer is not rendered any more
+    mixer_->resetWhileSilent();
+    retired_.clear();
+    buffers_ = {};
+    volumes_ = {};
+    pans_ = {};
+}
+
+EngineStatus Engine::openDevice(int index) {
+    closeDevice();
+    root_.reset();
+    root_ = makeSystem_();
+    if (index < 1 || index > deviceCount()) {
+        return {false, "no output device " + std::to_string(index) + " (the device list has " +
+                           std::to_string(deviceCount()) + ")"};
+    }
+    OpenedDevice opened = root_->open(deviceList_[index - 1], *mixer_);
+    if (!opened.device) return {false, opened.error};
+    device_ = std::move(opened.device);
+    return {};
+}
+
+void Engine::retire(int entry) {
+    if (buffers_[entry - 1]) retired_.push_back(std::move(buffers_[entry - 1]));
+    buffers_[entry - 1].reset();
+}
+
+EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
+    if (!device_) return {false, "no output device is open"};
+    // An entry that names the same file, played the same way, as an earlier one shares its
+    // immutable samples; each entry keeps a voice of its own.
+    std::map<std::pair<std::filesystem::path, LoadAs>, std::shared_ptr<const SampleBuffer>> loaded;
+    for (const CatalogueEntry& entry : catalogue()) {
+        const std::filesystem::path path = programFile(folder, entry.file);
+        const LoadAs loadAs = entry.mode == PlayMode::Loop ? LoadAs::Loop : LoadAs::Once;
+        std::shared_ptr<const SampleBuffer>& buffer = loaded[{path, loadAs}];
+        if (!buffer) {
+            LoadedWave wave = loadWave(path, loadAs);
+            if (!wave.buffer) return {false, wave.error};
+            buffer = std::move(wave.buffer);
+        }
+        retire(entry.number);
+        buffers_[entry.number - 1] = buffer;
+        mixer_->attach(entry.number - 1, buffer.get());
+        volumes_[entry.number - 1] = pans_[entry.number - 1] = 0;
+        mixer_->setVolume(entry.number - 1, volumeGain(0));
+        mixer_->setPan(entry.number - 1, panGains(0));
+    }
+    return {};
+}
+
+bool Engine::validEntry(int entry) const {
+    return entry >= 1 && entry <= VoiceMixer::kVoiceCount && buffers_[entry - 1] != nullptr;
+}
+
+bool Engine::hasBuffer(int entry) const {
+    return validEntry(entry);
+}
+
+void Engine::playLooping(int entry) {
+    if (validEntry(entry)) mixer_->playLooping(entry - 1);
+}
+
+void Engine::playOnce(int entry) {
+    if (validEntry(entry)) mixer_->playOnce(entry - 1);
+}
+
+void Engine::stop(int entry) {
+    if (validEntry(entry)) mixer_->stop(entry - 1);
+}
+
+void Engine::setVolume(int entry, int hundredthsDb) {
+    if (!validEntry(entry)) return;
+    volumes_[entry - 1] = hundredthsDb;
+    mixer_->setVolume(entry - 1, volumeGain(hundredthsDb));
+}
+
+void Engine::setPan(int entry, int hundredthsDb) {
+    if (!validEntry(entry)) return;
+    pans_[entry - 1] = hundredthsDb;
+    mixer_->setPan(entry - 1, panGains(hundredthsDb));
+}
+
+void Engine::setGroupVolume(VolumeGroup group, int hundredthsDb) {
+    for (int entry : groupEntries(group))
+        setVolume(entry, hundredthsDb);
+}
+
+int Engine::volume(int entry) const {
+    return validEntry(entry) ? volumes_[entry - 1] : 0;
+}
+int Engine::pan(int entry) const {
+    return validEntry(entry) ? pans_[entry - 1] : 0;
+}
+
+bool Engine::isPlaying(int entry) const {
+    return validEntry(entry) && mixer_->isPlaying(entry - 1);
+}
+
+std::int64_t Engine::position(int entry) const {
+    return validEntry(entry) ? mixer_->position(entry - 1) : 0;
+}
+
+void Engine::pollEvents() {
+    if (device_) device_->pollEvents();
+}
+
+void Engine::release() {
+    if (buffers_[0]) {
+        mixer_->attach(0, nullptr);
+        retire(1);
+    }
+    deviceList_.clear();
+    if (device_) {
+        device_.reset();
+        mixer_->resetWhileSilent();
+        retired_.clear();
+    }
+    root_.reset();
+    ready_ = false;
+}
+
+} // namespace sylvane::audio

@@ -1,0 +1,115 @@
+// The audio engine: everything the console needs to make sound, behind one object. It keeps the
+// device list, the audio system's root, the open output device, the 57 sound buffers with their
+// voices in the voice mixer, the engine-ready flag and the volume groups.
+//
+// The console drives it from its one user-interface thread: read the device list, open the device
+// of a 1-based index, load the catalogue, set the start volumes, mark it ready; then play, stop,
+// set volumes and pans of entries 1 to 57 in the program's units (hundredths of a decibel); at
+// close, release it. Nothing here shows a message: a failure comes back as a text naming the
+// device or file and the reason, for the caller to print and to tell the user.
+//
+// Thread safety: every member function belongs to the user-interface thread. The output device
+// renders the mixer on its own thread; the engine talks to it only through the mixer's queue and
+// frees a buffer only once no device can render it.
+#pragma once
+
+#include "audio/output_device.h"
+#include "audio/sample_buffer.h"
+#include "audio/voice_mixer.h"
+#include "audio/volume_groups.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sylvane {
+class ComboBox;
+}
+
+namespace sylvane::audio {
+
+struct EngineStatus {
+    bool ok = true;
+    std::string failure; // when not ok: the device or file, and why
+};
+
+class Engine {
+  public:
+    // makeSystem creates the audio system's root each time one is needed (SDL2 in the program,
+    // the offline output in tests).
+    explicit Engine(AudioSystemFactory makeSystem);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Reads the outputs with a root of its own that is dropped afterwards, keeps the list, and
+    // adds each description to the drop-down list in order (the system's default first); then
+    // selects its first line if there is one.
+    void readDeviceList(ComboBox& devices);
+    int deviceCount() const { return static_cast<int>(deviceList_.size()); }
+
+    // Closes whatever device is open (dropping the buffers loaded for it), creates a new root and
+    // opens the output at a 1-based index of the kept list (1 = the system's default). Fails for
+    // an index the list does not have, so always for an empty list.
+    EngineStatus openDevice(int index);
+
+    // Loads entries 1 to 57 in order from folder + each entry's file literal, stopping at the
+    // first file that fails; the entries loaded before it keep their buffers. Loop entries are
+    // resampled as loops. Fails when no device is open. Blocks on the disk.
+    EngineStatus loadCatalogue(const std::filesystem::path& folder);
+
+    // The engine-ready flag: the console sets it; whatever plays, stops or changes an entry looks
+    // at it first.
+    bool ready() const { return ready_; }
+    void setReady(bool ready) { ready_ = ready; }
+
+    // Entries are 1 to 57. Each of these acts only on an entry whose buffer exists, and does
+    // nothing otherwise. A change is heard within one device period plus the gain ramp.
+    bool hasBuffer(int entry) const;
+    void playLooping(int entry);
+    void playOnce(int entry);
+    void stop(int entry);
+    void setVolume(int entry, int hundredthsDb); // -10000 to 0
+    void setPan(int entry, int hundredthsDb);    // -10000 (left) to 10000 (right)
+    // Every entry of the group whose buffer exists, in ascending order.
+    void setGroupVolume(VolumeGroup group, int hundredthsDb);
+
+    // The last volume and pan set for an entry (0 for a fresh buffer).
+    int volume(int entry) const;
+    int pan(int entry) const;
+    // As the output device last rendered it.
+    bool isPlaying(int entry) const;
+    std::int64_t position(int entry) const;
+
+    // Call a few times a second: lets the output device handle its events (a removed device is
+    // replaced by the default output, every voice carrying on where it was).
+    void pollEvents();
+
+    // The capture tap; see VoiceMixer::setCaptureSink for how long a sink must live.
+    void setCaptureSink(CaptureSink* sink) { mixer_->setCaptureSink(sink); }
+
+    // Releases, in this order and whatever of them exists: entry 1's buffer, the device list, the
+    // output device, the root. The other buffers go with the engine. Safe to call twice.
+    void release();
+
+  private:
+    bool validEntry(int entry) const;
+    void closeDevice();
+    void retire(int entry);
+
+    AudioSystemFactory makeSystem_;
+    std::unique_ptr<VoiceMixer> mixer_;
+    std::vector<DeviceDescription> deviceList_;
+    std::unique_ptr<AudioSystem> root_;
+    std::unique_ptr<OutputDevice> device_;
+    std::array<std::shared_ptr<const SampleBuffer>, VoiceMixer::kVoiceCount> buffers_;
+    // Buffers taken from their voice while a device may still be rendering them.
+    std::vector<std::shared_ptr<const SampleBuffer>> retired_;
+    std::array<int, VoiceMixer::kVoiceCount> volumes_{};
+    std::array<int, VoiceMixer::kVoiceCount> pans_{};
+    bool ready_ = false;
+};
+
+} // namespace sylvane::audio

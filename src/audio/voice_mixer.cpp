@@ -1,0 +1,271 @@
+// The voice mixer's two halves: commands queued by the user-interface thread, and the render path
+// of the audio thread. See voice_mixer.h for the semantics and the thread rules.
+#include "audio/voice_mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sylvane::audio {
+
+namespace {
+
+constexpr float kSampleScale = 1.0f / 32768.0f;
+constexpr float kClipKnee = 0.89125094f; // -1 dBFS
+
+// Identity up to the knee; above it a tanh curve with slope 1 at the knee that approaches full
+// scale and never reaches it, so a sum that overshoots bends instead of cracking.
+inline float softClip(float x) {
+    const float magnitude = std::fabs(x);
+    if (magnitude <= kClipKnee) return x;
+    const float room = 1.0f - kClipKnee;
+    return std::copysign(kClipKnee + room * std::tanh((magnitude - kClipKnee) / room), x);
+}
+
+// Adds count frames of a voice into the left and right sums. Gains are per unit of int16 sample;
+// while ramping they move by step each frame and are handed back where they ended.
+template <int Channels, bool Ramping>
+void mixSpan(const std::int16_t* __restrict source, std::size_t count, float* __restrict left,
+             float* __restrict right, StereoGains& gain, StereoGains step) {
+    float gainLeft = gain.left * kSampleScale;
+    float gainRight = gain.right * kSampleScale;
+    const float stepLeft = step.left * kSampleScale;
+    const float stepRight = step.right * kSampleScale;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float sampleLeft = source[Channels * i];
+        const float sampleRight = source[Channels * i + Channels - 1];
+        left[i] += sampleLeft * gainLeft;
+        right[i] += sampleRight * gainRight;
+        if constexpr (Ramping) {
+            gainLeft += stepLeft;
+            gainRight += stepRight;
+        }
+    }
+    if constexpr (Ramping) gain = {gainLeft / kSampleScale, gainRight / kSampleScale};
+}
+
+using MixSpan = void (*)(const std::int16_t*, std::size_t, float*, float*, StereoGains&,
+                         StereoGains);
+// [channels - 1][ramping]
+constexpr MixSpan kMixSpans[2][2] = {{mixSpan<1, false>, mixSpan<1, true>},
+                                     {mixSpan<2, false>, mixSpan<2, true>}};
+
+} // namespace
+
+VoiceMixer::VoiceMixer() = default;
+
+// --- User-interface thread -----------------------------------------------------------------------
+
+bool VoiceMixer::send(Command command) {
+    return commands_.push(command);
+}
+
+namespace {
+bool validVoice(int voice) {
+    return voice >= 0 && voice < VoiceMixer::kVoiceCount;
+}
+} // namespace
+
+bool VoiceMixer::attach(int voice, const SampleBuffer* buffer) {
+    if (!validVoice(voice)) return false;
+    Command command{Command::Kind::Attach, static_cast<std::uint8_t>(voice)};
+    command.buffer = buffer;
+    return send(command);
+}
+
+bool VoiceMixer::playLooping(int voice) {
+    return validVoice(voice) &&
+           send({Command::Kind::PlayLooping, static_cast<std::uint8_t>(voice)});
+}
+
+bool VoiceMixer::playOnce(int voice) {
+    return validVoice(voice) && send({Command::Kind::PlayOnce, static_cast<std::uint8_t>(voice)});
+}
+
+bool VoiceMixer::stop(int voice) {
+    return validVoice(voice) && send({Command::Kind::Stop, static_cast<std::uint8_t>(voice)});
+}
+
+bool VoiceMixer::setVolume(int voice, float gain) {
+    return validVoice(voice) &&
+           send({Command::Kind::Volume, static_cast<std::uint8_t>(voice), gain});
+}
+
+bool VoiceMixer::setPan(int voice, StereoGains pan) {
+    return validVoice(voice) &&
+           send({Command::Kind::Pan, static_cast<std::uint8_t>(voice), pan.left, pan.right});
+}
+
+bool VoiceMixer::isPlaying(int voice) const {
+    return validVoice(voice) && playing_[voice].load(std::memory_order_acquire);
+}
+
+std::int64_t VoiceMixer::position(int voice) const {
+    return validVoice(voice) ? positions_[voice].load(std::memory_order_acquire) : 0;
+}
+
+// --- Audio thread ------------------------------------------------------------------------------
+
+void VoiceMixer::applyCommands() noexcept {
+    while (const auto command = commands_.pop())
+        apply(*command);
+}
+
+StereoGains VoiceMixer::targetOf(const Voice& voice) noexcept {
+    if (voice.stopping) return {0.0f, 0.0f};
+    return {voice.volume * voice.pan.left, voice.volume * voice.pan.right};
+}
+
+void VoiceMixer::rampTo(Voice& voice, StereoGains target) noexcept {
+    voice.step = {(target.left - voice.gain.left) / kRampFrames,
+                  (target.right - voice.gain.right) / kRampFrames};
+    voice.rampLeft = kRampFrames;
+}
+
+void VoiceMixer::play(Voice& voice, bool looping) noexcept {
+    if (voice.samples == nullptr || voice.frames == 0) return;
+    voice.looping = looping;
+    if (voice.sounding) {
+        if (voice.stopping) {
+            voice.stopping = false;
+            rampTo(voice, targetOf(voice));
+        }
+        return;
+    }
+    if (voice.position >= voice.frames) voice.position = 0;
+    voice.sounding = true;
+    voice.rampLeft = 0;
+    voice.gain = targetOf(voice);
+    if (voice.position > 0) { // resumed mid-buffer: fade in rather than click
+        voice.gain = {0.0f, 0.0f};
+        rampTo(voice, targetOf(voice));
+    }
+}
+
+void VoiceMixer::apply(const Command& command) noexcept {
+    Voice& voice = voices_[command.voice];
+    switch (command.kind) {
+    case Command::Kind::Attach: {
+        const SampleBuffer* buffer = command.buffer;
+        voice.samples = buffer ? buffer->samples.data() : nullptr;
+        voice.frames = buffer ? buffer->frames() : 0;
+        voice.channels = buffer ? std::clamp(buffer->channels, 1, 2) : 1;
+        voice.position = 0;
+        voice.sounding = voice.stopping = false;
+        voice.rampLeft = 0;
+        voice.gain = targetOf(voice);
+        return;
+    }
+    case Command::Kind::PlayLooping:
+        return play(voice, true);
+    case Command::Kind::PlayOnce:
+        return play(voice, false);
+    case Command::Kind::Stop:
+        if (voice.sounding && !voice.stopping) {
+            voice.stopping = true;
+            rampTo(voice, targetOf(voice));
+        }
+        return;
+    case Command::Kind::Volume:
+        voice.volume = command.first;
+        break;
+    case Command::Kind::Pan:
+        voice.pan = {command.first, command.second};
+        break;
+    }
+    // A new volume or pan glides while the voice sounds and is simply taken while it is silent.
+    if (voice.sounding) {
+        rampTo(voice, targetOf(voice));
+    } else {
+        voice.gain = targetOf(voice);
+        voice.rampLeft = 0;
+    }
+}
+
+void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
+    std::size_t done = 0;
+    while (done < frames && voice.sounding) {
+        std::size_t count = std::min<std::size_t>(frames - done, voice.frames - voice.position);
+        const bool ramping = voice.rampLeft > 0;
+        if (ramping) count = std::min<std::size_t>(count, voice.rampLeft);
+        const bool silent = !ramping && voice.gain.left == 0.0f && voice.gain.right == 0.0f;
+        if (!silent) {
+            kMixSpans[voice.channels - 1][ramping](voice.samples + voice.position * voice.channels,
+                                                   count, left_.data() + done, right_.data() + done,
+                                                   voice.gain, voice.step);
+        }
+        voice.position += static_cast<std::int64_t>(count);
+        done += count;
+        if (ramping) {
+            voice.rampLeft -= static_cast<int>(count);
+            if (voice.rampLeft == 0) {
+                voice.gain = targetOf(voice);
+                if (voice.stopping) voice.sounding = voice.stopping = false;
+            }
+        }
+        if (voice.position == voice.frames) {
+            if (voice.looping) {
+                voice.position = 0;
+            } else {
+                voice.sounding = voice.stopping = false;
+                voice.rampLeft = 0;
+            }
+        }
+    }
+}
+
+void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexcept {
+    applyCommands();
+    std::fill_n(left_.begin(), frames, 0.0f);
+    std::fill_n(right_.begin(), frames, 0.0f);
+    for (Voice& voice : voices_) {
+        if (voice.sounding) mixVoice(voice, frames);
+    }
+    for (std::size_t i = 0; i < frames; ++i) {
+        interleavedStereo[2 * i] = softClip(left_[i]);
+        interleavedStereo[2 * i + 1] = softClip(right_[i]);
+    }
+    if (CaptureSink* sink = captureSink_.load(std::memory_order_acquire))
+        sink->write(interleavedStereo, frames);
+    publish();
+    renderedBlocks_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void VoiceMixer::publish() noexcept {
+    for (int i = 0; i < kVoiceCount; ++i) {
+        positions_[i].store(voices_[i].position, std::memory_order_release);
+        playing_[i].store(voices_[i].sounding, std::memory_order_release);
+    }
+}
+
+void VoiceMixer::render(std::span<float> interleavedStereo) noexcept {
+    const std::size_t frames = interleavedStereo.size() / 2;
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t count = std::min(kBlockFrames, frames - done);
+        renderBlock(interleavedStereo.data() + 2 * done, count);
+        done += count;
+    }
+}
+
+void VoiceMixer::render(std::span<std::int16_t> interleavedStereo) noexcept {
+    const std::size_t frames = interleavedStereo.size() / 2;
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t count = std::min(kBlockFrames, frames - done);
+        renderBlock(interleaved_.data(), count);
+        for (std::size_t i = 0; i < 2 * count; ++i) {
+            const long value = std::lrint(interleaved_[i] * 32768.0f);
+            interleavedStereo[2 * done + i] =
+                static_cast<std::int16_t>(std::clamp(value, -32768L, 32767L));
+        }
+        done += count;
+    }
+}
+
+void VoiceMixer::resetWhileSilent() noexcept {
+    while (commands_.pop()) {
+    }
+    for (Voice& voice : voices_)
+        voice = Voice{};
+    publish();
+}
+
+} // namespace sylvane::audio

@@ -1,0 +1,25 @@
+// Wave loading: any wave file libsndfile reads (8, 16 or 24-bit PCM, float; mono or stereo; any
+// rate) becomes one immutable sample buffer at the mix rate, in 16 bits. A loop is resampled as a
+// circle so its seam stays clean.
+#pragma once
+
+#include "audio/sample_buffer.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace sylvane::audio {
+
+enum class LoadAs { Once, Loop };
+
+struct LoadedWave {
+    std::shared_ptr<const SampleBuffer> buffer; // null when the file failed
+    std::string error;                          // "<path>: <reason>" when it failed
+};
+
+// Reads the whole file. Fails on a missing or unreadable file, a file with no sound, or one with
+// more than two channels. Any thread; blocks on the disk; allocates.
+LoadedWave loadWave(const std::filesystem::path& path, LoadAs loadAs);
+
+} // namespace sylvane::audio

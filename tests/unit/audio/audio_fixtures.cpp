@@ -1,0 +1,68 @@
+// The audio test fixtures.
+#include "audio_fixtures.h"
+
+#include "audio/catalogue_table.h"
+#include "core/paths.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+namespace sylvane::audio::testing {
+
+TempFolder::TempFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "sylvane-audio-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void writeWave(const std::filesystem::path& path, WaveFormat format,
+               std::span<const float> samples) {
+    SF_INFO info{};
+    info.samplerate = format.rate;
+    info.channels = format.channels;
+    info.format = SF_FORMAT_WAV | format.subformat;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(file, nullptr) << path << ": " << sf_strerror(nullptr);
+    const sf_count_t frames = static_cast<sf_count_t>(samples.size()) / format.channels;
+    EXPECT_EQ(sf_writef_float(file, samples.data(), frames), frames) << path;
+    sf_close(file);
+}
+
+SampleBuffer positionCoded(std::int64_t frames, int channels) {
+    SampleBuffer buffer;
+    buffer.channels = channels;
+    for (std::int64_t p = 0; p < frames; ++p) {
+        for (int c = 0; c < channels; ++c)
+            buffer.samples.push_back(static_cast<std::int16_t>(codeOf(p) * (c == 0 ? 1 : -1)));
+    }
+    return buffer;
+}
+
+SampleBuffer constant(std::int64_t frames, std::int16_t value) {
+    return SampleBuffer{1, std::vector<std::int16_t>(static_cast<std::size_t>(frames), value)};
+}
+
+void writeCatalogue(const std::filesystem::path& folder, std::string_view leaveOut) {
+    const std::vector<float> level(kMixRate / 10, kCatalogueLevel);
+    for (const CatalogueEntry& entry : catalogue()) {
+        const auto path = programFile(folder, entry.file);
+        if (entry.file != leaveOut && !std::filesystem::exists(path))
+            writeWave(path, {SF_FORMAT_PCM_16, 1, kMixRate}, level);
+    }
+}
+
+std::vector<float> channelOf(const std::vector<float>& stereo, int channel) {
+    std::vector<float> one;
+    for (std::size_t i = channel; i < stereo.size(); i += 2)
+        one.push_back(stereo[i]);
+    return one;
+}
+
+} // namespace sylvane::audio::testing

@@ -1,0 +1,55 @@
+// Small fixtures for the audio tests: a temporary folder, wave files written with libsndfile, and
+// sample buffers whose every sample tells the position it was taken from, so a rendered block
+// shows exactly which frames of the buffer a voice played and at what gain.
+#pragma once
+
+#include "audio/sample_buffer.h"
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sylvane::audio::testing {
+
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+struct WaveFormat {
+    int subformat; // SF_FORMAT_PCM_16 and the like
+    int channels;
+    int rate;
+};
+
+// Writes interleaved samples (full scale ±1.0) as a WAV file; fails the test when it cannot.
+void writeWave(const std::filesystem::path& path, WaveFormat format,
+               std::span<const float> samples);
+
+// The value every frame of a position-coded buffer holds at position p, in int16 units: never 0,
+// distinct for p < 2048 and below the soft clip's knee.
+inline int codeOf(std::int64_t position) {
+    return static_cast<int>(position % 2048) * 8 + 8;
+}
+SampleBuffer positionCoded(std::int64_t frames, int channels = 1);
+// A buffer that holds the same value everywhere.
+SampleBuffer constant(std::int64_t frames, std::int16_t value);
+
+// Every file of the catalogue in folder, leaving out the one named by leaveOut (a literal such as
+// "\horse1.wav"): mono, 16-bit, 44 100 Hz, 0.1 s each, holding 0.25 of full scale throughout.
+inline constexpr float kCatalogueLevel = 0.25f;
+void writeCatalogue(const std::filesystem::path& folder, std::string_view leaveOut = {});
+
+// One channel (0 left, 1 right) of interleaved stereo.
+std::vector<float> channelOf(const std::vector<float>& stereo, int channel);
+
+} // namespace sylvane::audio::testing

@@ -1,0 +1,226 @@
+// The audio engine on the offline output, driven by virtual time: the device list, opening,
+// loading the catalogue and its failures, entry and group volumes, pans, release.
+#include "audio/engine.h"
+#include "audio/offline_output.h"
+#include "audio_fixtures.h"
+#include "core/clock.h"
+#include "core/combo_box.h"
+#include "core/paths.h"
+#include "core/timer_queue.h"
+#include "core/virtual_time.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace sylvane::audio {
+namespace {
+
+using testing::kCatalogueLevel;
+using testing::TempFolder;
+using testing::writeCatalogue;
+
+// An engine on the offline output, with virtual time rendering it as it passes.
+struct EngineRig {
+    explicit EngineRig(std::vector<std::string> devices = {"Offline output", "Second output"})
+        : offline(std::move(devices)), queue(clock), time(clock, queue), engine(offline.factory()) {
+        time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
+            offline.renderTime(from, to);
+        };
+    }
+
+    // Reads the device list, opens the device of line 0 and loads the catalogue from folder.
+    EngineStatus start(const std::filesystem::path& folder) {
+        engine.readDeviceList(devices);
+        EngineStatus status = engine.openDevice(devices.listIndex() + 1);
+        if (status.ok) status = engine.loadCatalogue(folder);
+        return status;
+    }
+
+    // The level of both channels at the end of a stretch of time, in dB of the files' level.
+    std::pair<double, double> levelAfter(std::int64_t ms) {
+        offline.clearRendered();
+        offline.keepRendered(true);
+        time.advanceBy(ms);
+        offline.keepRendered(false);
+        const auto& out = offline.rendered();
+        return {20 * std::log10(out[out.size() - 2] / kCatalogueLevel),
+                20 * std::log10(out[out.size() - 1] / kCatalogueLevel)};
+    }
+
+    OfflineOutput offline;
+    VirtualClock clock;
+    TimerQueue queue;
+    VirtualTime time;
+    ComboBox devices{"cmbDevices", {}};
+    Engine engine;
+};
+
+TEST(EngineDevices, TheListComesInOrderWithTheDefaultFirstAndLineZeroSelected) {
+    EngineRig rig({"Default output", "USB headset", "HDMI"});
+    rig.engine.readDeviceList(rig.devices);
+    EXPECT_EQ(rig.devices.items(),
+              (std::vector<std::string>{"Default output", "USB headset", "HDMI"}));
+    EXPECT_EQ(rig.devices.listIndex(), 0);
+    EXPECT_TRUE(rig.engine.openDevice(3).ok);
+    EXPECT_TRUE(rig.offline.isOpen());
+}
+
+TEST(EngineDevices, OpeningFailsForNoDeviceAndForARefusingOne) {
+    struct Case {
+        std::vector<std::string> devices;
+        int index;
+        std::string refusal;
+        std::string failure;
+    };
+    for (const Case& c :
+         {Case{{}, 1, "", "no output device 1 (the device list has 0)"},
+          Case{{"Default output"}, 2, "", "no output device 2 (the device list has 1)"},
+          Case{{"Default output"},
+               1,
+               "device busy",
+               "cannot open \"Default output\": device busy"}}) {
+        EngineRig rig(c.devices);
+        rig.engine.readDeviceList(rig.devices);
+        rig.offline.refuseOpening(c.refusal);
+        const EngineStatus status = rig.engine.openDevice(c.index);
+        EXPECT_FALSE(status.ok) << c.failure;
+        EXPECT_EQ(status.failure, c.failure);
+        EXPECT_FALSE(rig.offline.isOpen()) << c.failure;
+    }
+    EngineRig empty(std::vector<std::string>{});
+    empty.engine.readDeviceList(empty.devices);
+    EXPECT_TRUE(empty.devices.items().empty());
+    EXPECT_EQ(empty.devices.listIndex(), -1);
+}
+
+TEST(EngineLoading, StopsAtTheFirstMissingFileAndNamesIt) {
+    struct Case {
+        const char* missing;
+        int loaded; // entries 1 to this many keep their buffers
+    };
+    for (const Case& c : {Case{"\\fire.wav", 0}, Case{"\\horse1.wav", 12},
+                          Case{"\\ringin1.wav", 56}, Case{"", 57}}) {
+        TempFolder folder;
+        writeCatalogue(folder.path(), c.missing);
+        EngineRig rig;
+        const EngineStatus status = rig.start(folder.path());
+        EXPECT_EQ(status.ok, c.loaded == 57) << c.missing;
+        if (c.loaded < 57) {
+            const std::string path = programFile(folder.path(), c.missing).string();
+            EXPECT_EQ(status.failure.rfind(path + ": ", 0), 0u) << status.failure;
+        }
+        for (int entry = 1; entry <= 57; ++entry)
+            ASSERT_EQ(rig.engine.hasBuffer(entry), entry <= c.loaded) << c.missing << " " << entry;
+    }
+}
+
+TEST(EngineLoading, NeedsAnOpenDeviceAndAFailedAttemptIsReplacedByTheNext) {
+    TempFolder folder;
+    writeCatalogue(folder.path(), "\\horse1.wav");
+    EngineRig rig;
+    rig.engine.readDeviceList(rig.devices);
+    EXPECT_EQ(rig.engine.loadCatalogue(folder.path()).failure, "no output device is open");
+    EXPECT_FALSE(rig.start(folder.path()).ok);
+    writeCatalogue(folder.path());
+    EXPECT_TRUE(rig.engine.openDevice(1).ok);
+    EXPECT_FALSE(rig.engine.hasBuffer(1)) << "a new attempt starts without the old buffers";
+    EXPECT_TRUE(rig.engine.loadCatalogue(folder.path()).ok);
+    EXPECT_TRUE(rig.engine.hasBuffer(57));
+    EXPECT_EQ(rig.offline.openCount(), 2);
+}
+
+TEST(EngineSound, TwoEntriesFromOneFileSoundTogetherAtTheirOwnVolumes) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    EngineRig rig;
+    ASSERT_TRUE(rig.start(folder.path()).ok);
+    rig.engine.setVolume(10, -600); // "\fire.wav" as the random "Fire"
+    rig.engine.playLooping(1);      // "\fire.wav" as the "Fire Crackling" loop
+    rig.engine.playOnce(10);
+    const double together = 20 * std::log10(1 + std::pow(10.0, -600 / 2000.0));
+    EXPECT_NEAR(rig.levelAfter(50).first, together, 0.001);
+    EXPECT_TRUE(rig.engine.isPlaying(1));
+    EXPECT_TRUE(rig.engine.isPlaying(10));
+    rig.engine.stop(1);
+    EXPECT_NEAR(rig.levelAfter(30).first, -6.0, 0.001) << "entry 10 sounds on alone";
+    EXPECT_FALSE(rig.engine.isPlaying(1));
+    EXPECT_EQ(rig.engine.volume(10), -600);
+}
+
+TEST(EngineSound, AGroupVolumeReachesItsEntriesAndNeverTheAlarm) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    struct Case {
+        VolumeGroup group;
+        int entry;
+        bool inGroup;
+    };
+    using enum VolumeGroup;
+    for (const Case& c :
+         {Case{Background, 1, true}, Case{Background, 8, true}, Case{Background, 30, true},
+          Case{Background, 35, true}, Case{Background, 9, false}, Case{Background, 10, false},
+          Case{Random, 10, true}, Case{Random, 29, true}, Case{Random, 36, true},
+          Case{Random, 56, true}, Case{Random, 9, false}, Case{Random, 30, false},
+          Case{Overall, 1, true}, Case{Overall, 9, true}, Case{Overall, 56, true},
+          Case{Background, 57, false}, Case{Random, 57, false}, Case{Overall, 57, false}}) {
+        EngineRig rig;
+        ASSERT_TRUE(rig.start(folder.path()).ok);
+        rig.engine.setGroupVolume(c.group, -3000);
+        rig.engine.playLooping(c.entry);
+        const auto [left, right] = rig.levelAfter(20);
+        const double expected = c.inGroup ? -30.0 : 0.0;
+        EXPECT_NEAR(left, expected, 0.001) << "entry " << c.entry;
+        EXPECT_NEAR(right, expected, 0.001) << "entry " << c.entry;
+        EXPECT_EQ(rig.engine.volume(c.entry), c.inGroup ? -3000 : 0) << "entry " << c.entry;
+    }
+}
+
+TEST(EngineSound, EntryVolumeAndPanInTheProgramsUnits) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    EngineRig rig;
+    ASSERT_TRUE(rig.start(folder.path()).ok);
+    rig.engine.playLooping(20);
+    rig.engine.setPan(20, -3000);
+    auto [left, right] = rig.levelAfter(20);
+    EXPECT_NEAR(left, 0.0, 0.001);
+    EXPECT_NEAR(right, -30.0, 0.001);
+    rig.engine.setPan(20, 1999);
+    rig.engine.setVolume(20, -1000);
+    std::tie(left, right) = rig.levelAfter(20);
+    EXPECT_NEAR(left, -29.99, 0.001);
+    EXPECT_NEAR(right, -10.0, 0.001);
+}
+
+TEST(EngineSound, VirtualTimeRenders44Point1FramesPerMillisecondWithoutLoss) {
+    EngineRig rig;
+    rig.engine.readDeviceList(rig.devices);
+    ASSERT_TRUE(rig.engine.openDevice(1).ok);
+    rig.offline.keepRendered(true);
+    for (int i = 0; i < 1000; ++i)
+        rig.time.advanceBy(7);
+    EXPECT_EQ(rig.offline.rendered().size(), 2u * 308700);
+}
+
+TEST(EngineRelease, ReleasesWhateverExistsAndLeavesEveryEntryAlone) {
+    TempFolder folder;
+    writeCatalogue(folder.path(), "\\sheep.wav");
+    for (bool loaded : {true, false}) {
+        EngineRig rig;
+        if (loaded) {
+            ASSERT_FALSE(rig.start(folder.path()).ok) << "entries 1 to 16 loaded";
+        }
+        rig.engine.release();
+        EXPECT_FALSE(rig.engine.hasBuffer(1));
+        EXPECT_EQ(rig.engine.hasBuffer(2), loaded) << "the other buffers go with the engine";
+        EXPECT_EQ(rig.engine.deviceCount(), 0);
+        EXPECT_FALSE(rig.offline.isOpen());
+        rig.engine.playLooping(1);
+        rig.engine.setVolume(1, -100);
+        EXPECT_FALSE(rig.engine.isPlaying(1));
+        rig.engine.release();
+    }
+}
+
+} // namespace
+} // namespace sylvane::audio
