@@ -10,6 +10,7 @@ namespace sylvane::ui {
 class QtDialogs final : public Dialogs {
   public:
     explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
     void message(std::string_view title, std::string_view text, Icon icon) override;
     bool confirm(std::string_view title, std::string_view text) override;
 

@@ -1,0 +1,31 @@
+// The fifteen background channels: each check box starts its loop (and shows its picture) when it
+// becomes ticked and stops the loop, keeping its position, when it becomes anything else. The same
+// reaction serves the user's click and every program write. Before the engine is ready a change
+// does nothing beyond the box itself; the resume pass starts the ticked loops later.
+#pragma once
+
+namespace sylvane {
+class Console;
+namespace audio {
+class Engine;
+}
+} // namespace sylvane
+
+namespace sylvane::mixer {
+
+class ScenePicture;
+struct ChannelRow;
+
+class BackgroundChannels {
+public:
+    BackgroundChannels(Console& console, audio::Engine& engine, ScenePicture& picture);
+
+private:
+    void boxChanged(const ChannelRow& channel);
+
+    Console& console_;
+    audio::Engine& engine_;
+    ScenePicture& picture_;
+};
+
+} // namespace sylvane::mixer

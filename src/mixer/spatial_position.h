@@ -1,0 +1,20 @@
+// Spatial sounds: while "Enable Spatial Sounds" (dynamic) is ticked, a random sound that has just
+// started gets a fresh stereo position, Int(r * 5000) - 3000 (from -3000, left of centre, to 1999),
+// drawn from the console's random source. With the option off the sound keeps its last position.
+#pragma once
+
+namespace sylvane {
+class Console;
+namespace audio {
+class Engine;
+}
+} // namespace sylvane
+
+namespace sylvane::mixer {
+
+inline constexpr int kLeftmostPosition = -3000;
+inline constexpr int kPositionCount = 5000;
+
+void placeInSpace(Console& console, audio::Engine& engine, int entry);
+
+} // namespace sylvane::mixer

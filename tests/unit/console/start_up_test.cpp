@@ -1,0 +1,127 @@
+// How the console comes up: locked at creation, unlocked with the engine ready one second later,
+// and the "Fatal Error" path with its retries.
+#include "support/program_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace sylvane {
+namespace {
+
+using testing::ProgramFixture;
+
+bool anyFirstBankTimerEnabled(Console& console) {
+    for (int n = 1; n <= 20; ++n)
+        if (console.timer(n).enabled()) return true;
+    return false;
+}
+
+TEST(StartUp, CreationLeavesTheConsoleLockedAndQuiet) {
+    ProgramFixture fixture;
+    fixture.program->create();
+    Console& console = fixture.console();
+    for (int n : {1, 2, 4, 21, 23, 28, 42}) EXPECT_EQ(console.hScroll(n).value(), 2000) << n;
+    for (int n = 1; n <= 50; ++n)
+        if (auto* timer = console.findTimer("Timer" + std::to_string(n)); timer && (n <= 20 || n >= 31))
+            EXPECT_FALSE(timer->enabled()) << timer->name();
+    EXPECT_FALSE(console.label15(0).visible());
+    EXPECT_FALSE(console.hScroll(30).visible());
+    EXPECT_TRUE(console.label1(0).visible());
+    EXPECT_FALSE(console.scrlVol().enabled());
+    EXPECT_FALSE(console.hScroll(3).enabled());
+    EXPECT_FALSE(console.hScroll(21).enabled());
+    EXPECT_TRUE(console.hScroll(23).enabled()) << "the second bank is only hidden";
+    EXPECT_FALSE(console.timer(25).enabled());
+    EXPECT_FALSE(console.label(6).visible());
+    EXPECT_FALSE(console.image1().visible());
+    EXPECT_EQ(console.label(11).caption(), "10:30:00");
+    ASSERT_TRUE(console.picture1().picture());
+    EXPECT_EQ(console.label15(7).foreColour(), console.label1(1).foreColour());
+    EXPECT_FALSE(fixture.engine().ready());
+}
+
+TEST(StartUp, OneSecondLaterTheEngineIsReadyAndTheConsoleUnlocked) {
+    ProgramFixture fixture({}, {"Default output", "Headphones"});
+    fixture.program->create();
+    fixture.time.advanceBy(999);
+    EXPECT_FALSE(fixture.engine().ready());
+    fixture.time.advanceBy(1);
+    Console& console = fixture.console();
+    EXPECT_TRUE(fixture.engine().ready());
+    EXPECT_FALSE(console.timer(52).enabled());
+    EXPECT_TRUE(console.timer(25).enabled());
+    EXPECT_TRUE(fixture.dialogs.shown.empty());
+    EXPECT_EQ(console.text1().text(), "00:00");
+    EXPECT_EQ(console.cmbDevices().items(), (std::vector<std::string>{"Default output", "Headphones"}));
+    EXPECT_EQ(console.cmbDevices().listIndex(), 0);
+    EXPECT_FALSE(console.cmbDevices().visible());
+    EXPECT_TRUE(console.label(6).visible());
+    EXPECT_FALSE(console.command(22).visible());
+    EXPECT_TRUE(console.command(12).visible());
+    EXPECT_FALSE(console.command(21).visible());
+    for (const char* name : {"scrlVol", "HScroll1", "HScroll3", "HScroll21", "Check1", "Check15", "Command2"})
+        EXPECT_TRUE(console.findControl(name)->enabled()) << name;
+    EXPECT_TRUE(console.findMenu("Menu")->enabled());
+    EXPECT_FALSE(anyFirstBankTimerEnabled(console)) << "the resume pass arms them";
+}
+
+TEST(StartUp, AMissingFileThatNothingPlaysStillFailsWithFatalErrorAndRetriesEverySecond) {
+    ProgramFixture fixture({"\\horse1.wav"});
+    fixture.createAndStart();
+    ASSERT_EQ(fixture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fixture.dialogs.shown[0].title, "Fatal Error");
+    EXPECT_EQ(fixture.dialogs.shown[0].text, "Unable to initialise DirectSound8, please check drivers.");
+    EXPECT_EQ(fixture.dialogs.shown[0].icon, Dialogs::Icon::Critical);
+    EXPECT_FALSE(fixture.engine().ready());
+    EXPECT_TRUE(fixture.console().timer(52).enabled());
+    EXPECT_TRUE(fixture.console().check(1).enabled()) << "unlocked, but without sound";
+    fixture.time.advanceBy(1000);
+    EXPECT_EQ(fixture.dialogs.shown.size(), 2u);
+}
+
+TEST(StartUp, NoNewAttemptWhileTheMessageIsOpenAndOneWithinASecondOfItsDismissal) {
+    ProgramFixture fixture({}, {});
+    std::vector<std::int64_t> shownAt;
+    int open = 0;
+    fixture.dialogs.whileShown = [&] {
+        shownAt.push_back(fixture.clock.nowMs());
+        ++open;
+        ASSERT_EQ(open, 1) << "an attempt started while the previous message was open";
+        fixture.time.advanceBy(4500); // the user reads the message for 4.5 s
+        --open;
+    };
+    fixture.program->create();
+    fixture.time.advanceBy(12'000);
+    ASSERT_GE(shownAt.size(), 2u);
+    for (size_t i = 1; i < shownAt.size(); ++i) {
+        const std::int64_t sinceDismissal = shownAt[i] - (shownAt[i - 1] + 4500);
+        EXPECT_GE(sinceDismissal, 0);
+        EXPECT_LE(sinceDismissal, 1000);
+    }
+}
+
+TEST(StartUp, AFailureFollowedBySuccessEndsReady) {
+    ProgramFixture fixture;
+    fixture.output.refuseOpening("no sound card");
+    fixture.createAndStart();
+    EXPECT_EQ(fixture.dialogs.shown.size(), 1u);
+    EXPECT_FALSE(fixture.engine().ready());
+    fixture.output.refuseOpening("");
+    fixture.time.advanceBy(1000);
+    EXPECT_TRUE(fixture.engine().ready());
+    EXPECT_FALSE(fixture.console().timer(52).enabled());
+    EXPECT_EQ(fixture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fixture.console().cmbDevices().items().size(), 1u) << "each attempt reads the list afresh";
+}
+
+TEST(StartUp, ClosingReleasesWhateverExistsAfterAFailedStart) {
+    ProgramFixture fixture({"\\ringin1.wav"});
+    fixture.createAndStart();
+    ASSERT_FALSE(fixture.engine().ready());
+    fixture.program->close();
+    EXPECT_FALSE(fixture.engine().hasBuffer(1));
+    EXPECT_FALSE(fixture.output.isOpen());
+    fixture.program->close(); // a second close changes nothing
+}
+
+} // namespace
+} // namespace sylvane

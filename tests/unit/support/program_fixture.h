@@ -1,0 +1,81 @@
+// A whole program on virtual time: the console with its engine on the offline output, a program
+// folder of small generated wave and picture files, scripted dialogs and a fixed wall clock.
+#pragma once
+
+#include "audio/offline_output.h"
+#include "console/program.h"
+#include "core/clock.h"
+#include "core/dialogs.h"
+#include "core/time_text.h"
+#include "core/virtual_time.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace sylvane::testing {
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Shown {
+        std::string title, text;
+        Icon icon;
+    };
+    void message(std::string_view title, std::string_view text, Icon icon) override {
+        shown.push_back({std::string(title), std::string(text), icon});
+        if (whileShown) whileShown();
+    }
+    bool confirm(std::string_view title, std::string_view text) override {
+        shown.push_back({std::string(title), std::string(text), Icon::None});
+        if (whileShown) whileShown();
+        return answer;
+    }
+    std::vector<Shown> shown;
+    std::function<void()> whileShown; // runs while a dialog is open (a nested event loop)
+    bool answer = true;
+};
+
+class FixedWallClock final : public WallClock {
+public:
+    TimeOfDay now() const override { return time; }
+    TimeOfDay time{10, 30, 0};
+};
+
+// A temporary program folder with every wave file of the catalogue (short tones; loops of 0.5 s,
+// one-shots of 0.2 s) and every picture; files named in `leaveOut` are not written.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const std::set<std::string>& leaveOut = {});
+    ~ProgramFolder();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class ProgramFixture {
+public:
+    explicit ProgramFixture(const std::set<std::string>& leaveOut = {},
+                            std::vector<std::string> devices = {"Offline output"});
+
+    // Creation, then the first tick of the deferred initialiser one second later.
+    void createAndStart();
+    // As createAndStart, then the resume pass half a second later.
+    void startFully();
+
+    ProgramFolder folder;
+    VirtualClock clock;
+    TimerQueue queue{clock};
+    VirtualTime time{clock, queue};
+    audio::OfflineOutput output;
+    ScriptedDialogs dialogs;
+    FixedWallClock wallClock;
+    std::unique_ptr<Program> program;
+    Console& console() { return program->console(); }
+    audio::Engine& engine() { return program->engine(); }
+};
+
+} // namespace sylvane::testing
