@@ -1,0 +1,75 @@
+// No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
+// restarts, the soft clip and the capture tap, rendered to float and to 16-bit output.
+#include "allocation_counter.h"
+#include "audio/offline_output.h"
+#include "audio/voice_mixer.h"
+#include "audio_fixtures.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace sylvane::audio {
+namespace {
+
+using sylvane::testing::startCountingAllocations;
+using sylvane::testing::stopCountingAllocations;
+
+struct SummingSink final : CaptureSink {
+    double sum = 0;
+    void write(const float* interleavedStereo, std::size_t frames) noexcept override {
+        for (std::size_t i = 0; i < 2 * frames; ++i)
+            sum += interleavedStereo[i];
+    }
+};
+
+TEST(RenderPath, TheCounterSeesAnAllocation) {
+    startCountingAllocations();
+    auto vector = std::make_unique<std::vector<int>>(1000);
+    EXPECT_GT(stopCountingAllocations(), 0u);
+}
+
+TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
+    std::vector<SampleBuffer> buffers;
+    for (int v = 0; v < VoiceMixer::kVoiceCount; ++v)
+        buffers.push_back(audio::testing::positionCoded(3000 + 97 * v, 1 + v % 2));
+    auto mixer = std::make_unique<VoiceMixer>();
+    OfflineOutput offline;
+    auto root = offline.factory()();
+    auto device = root->open(root->devices().front(), *mixer).device;
+    SummingSink sink;
+    mixer->setCaptureSink(&sink);
+    std::vector<float> floatOut(2 * 4096);
+    std::vector<std::int16_t> intOut(2 * 4096);
+    offline.renderFrames(10); // its scratch block, made once
+
+    startCountingAllocations();
+    for (int v = 0; v < VoiceMixer::kVoiceCount; ++v) {
+        mixer->attach(v, &buffers[v]);
+        mixer->setVolume(v, volumeGain(-100 * v));
+        mixer->setPan(v, panGains(v % 3 == 0 ? -3000 : 1999));
+        if (v % 4 == 0) {
+            mixer->playOnce(v);
+        } else {
+            mixer->playLooping(v);
+        }
+    }
+    for (int round = 0; round < 50; ++round) {
+        mixer->render(std::span<float>(floatOut));
+        mixer->render(std::span<std::int16_t>(intOut));
+        offline.renderTime(round * 10, round * 10 + 10);
+        const int v = round % VoiceMixer::kVoiceCount;
+        if (round % 3 == 0) mixer->stop(v);
+        if (round % 3 == 1) mixer->playOnce(v);
+        mixer->setVolume(v, volumeGain(-50 * round));
+        (void)mixer->position(v);
+    }
+    const std::uint64_t allocations = stopCountingAllocations();
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_NE(sink.sum, 0.0) << "the voices did sound";
+}
+
+} // namespace
+} // namespace sylvane::audio

@@ -1,0 +1,85 @@
+// One thread plays the user-interface thread and sends every kind of command, reading the
+// published state, while another thread renders as the audio callback does. ThreadSanitizer
+// reports any data race; the test checks that every command got through.
+#include "audio/voice_mixer.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace sylvane::audio {
+namespace {
+
+struct CountingSink final : CaptureSink {
+    std::atomic<std::size_t> frames{0};
+    void write(const float*, std::size_t count) noexcept override {
+        frames.fetch_add(count, std::memory_order_relaxed);
+    }
+};
+
+SampleBuffer tone(std::int64_t frames, int channels) {
+    SampleBuffer buffer{channels, {}};
+    for (std::int64_t i = 0; i < frames * channels; ++i)
+        buffer.samples.push_back(static_cast<std::int16_t>((i * 37) % 20000 - 10000));
+    return buffer;
+}
+
+TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
+    const SampleBuffer mono = tone(5000, 1);
+    const SampleBuffer stereo = tone(7000, 2);
+    VoiceMixer mixer;
+    CountingSink sink;
+    std::atomic<bool> done{false};
+
+    std::thread audio([&] {
+        std::vector<float> block(2 * 1024);
+        while (!done.load(std::memory_order_acquire))
+            mixer.render(std::span<float>(block));
+        mixer.render(std::span<float>(block)); // takes the last commands
+    });
+
+    constexpr int kRounds = 200000;
+    int sent = 0;
+    std::int64_t positions = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const int voice = round % VoiceMixer::kVoiceCount;
+        auto keepSending = [&](auto&& command) {
+            while (!command())
+                std::this_thread::yield(); // the queue was full
+            ++sent;
+        };
+        if (round < VoiceMixer::kVoiceCount)
+            keepSending([&] { return mixer.attach(voice, voice % 2 ? &stereo : &mono); });
+        switch (round % 5) {
+        case 0:
+            keepSending([&] { return mixer.playLooping(voice); });
+            break;
+        case 1:
+            keepSending([&] { return mixer.playOnce(voice); });
+            break;
+        case 2:
+            keepSending([&] { return mixer.stop(voice); });
+            break;
+        case 3:
+            keepSending([&] { return mixer.setVolume(voice, volumeGain(-(round % 3000))); });
+            break;
+        case 4:
+            keepSending([&] { return mixer.setPan(voice, panGains(round % 6000 - 3000)); });
+            break;
+        }
+        if (round == kRounds / 2) mixer.setCaptureSink(&sink);
+        positions += mixer.position(voice) + (mixer.isPlaying(voice) ? 1 : 0);
+    }
+    const std::uint64_t blocksAtEnd = mixer.renderedBlocks();
+    done.store(true, std::memory_order_release);
+    audio.join();
+
+    EXPECT_EQ(sent, kRounds + VoiceMixer::kVoiceCount);
+    EXPECT_GT(mixer.renderedBlocks(), blocksAtEnd) << "rendered after the last command";
+    EXPECT_GT(sink.frames.load(), 0u);
+    EXPECT_GE(positions, 0);
+}
+
+} // namespace
+} // namespace sylvane::audio

@@ -1,0 +1,125 @@
+// The SDL2 output with SDL's disk driver, which writes the raw output to a file: real sound
+// arrives from the mixer through SDL's audio thread, and a removed device is replaced by the
+// default output with the voices carrying on where they were.
+#include "audio/sdl_output.h"
+#include "audio/voice_mixer.h"
+#include "audio_fixtures.h"
+
+#include <SDL2/SDL.h>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace sylvane::audio {
+namespace {
+
+using testing::TempFolder;
+
+// A stereo one-shot whose every frame tells its position p: the left holds 2 * (p mod 8192) + 1,
+// the right 2 * (p / 8192) + 1: odd, so never zero, and below the soft clip's knee.
+int leftCode(std::int64_t p) {
+    return 2 * static_cast<int>(p % 8192) + 1;
+}
+int rightCode(std::int64_t p) {
+    return 2 * static_cast<int>(p / 8192) + 1;
+}
+SampleBuffer longCodedBuffer(std::int64_t frames) {
+    SampleBuffer buffer{2, {}};
+    for (std::int64_t p = 0; p < frames; ++p) {
+        buffer.samples.push_back(static_cast<std::int16_t>(leftCode(p)));
+        buffer.samples.push_back(static_cast<std::int16_t>(rightCode(p)));
+    }
+    return buffer;
+}
+std::int64_t positionOf(float left, float right) {
+    return (std::lround(right * 32768.0f) - 1) / 2 * 8192 + (std::lround(left * 32768.0f) - 1) / 2;
+}
+
+std::vector<float> readFloats(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), {});
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+}
+
+// Waits until the disk driver has written at least this many stereo float frames.
+bool waitForFrames(const std::filesystem::path& path, std::uintmax_t frames) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::error_code ignored;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (std::filesystem::file_size(path, ignored) >= frames * 8 && !ignored) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+struct DiskDriver {
+    explicit DiskDriver(const char* delayMs) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", delayMs, 1);
+    }
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "output.raw";
+};
+
+TEST(SdlOutput, TheMixersSoundArrivesAtTheDevice) {
+    DiskDriver disk("0");
+    const SampleBuffer buffer = longCodedBuffer(30000);
+    VoiceMixer mixer;
+    mixer.attach(0, &buffer);
+    mixer.playOnce(0);
+    {
+        const auto root = makeSdlAudioSystem();
+        const auto devices = root->devices();
+        ASSERT_FALSE(devices.empty());
+        EXPECT_EQ(devices.front().description, "Default output (disk)");
+        OpenedDevice opened = root->open(devices.front(), mixer);
+        ASSERT_TRUE(opened.device) << opened.error;
+        ASSERT_TRUE(waitForFrames(disk.file, 40000));
+    }
+    const std::vector<float> out = readFloats(disk.file);
+    for (std::int64_t p = 0; p < 40000; ++p) {
+        ASSERT_EQ(out[2 * p], p < 30000 ? leftCode(p) / 32768.0f : 0.0f) << "frame " << p;
+        ASSERT_EQ(out[2 * p + 1], p < 30000 ? rightCode(p) / 32768.0f : 0.0f) << "frame " << p;
+    }
+}
+
+TEST(SdlOutput, ARemovedDeviceIsReplacedAndTheVoicesCarryOn) {
+    DiskDriver disk("2"); // a little faster than real time, so the sound is still going
+    const SampleBuffer buffer = longCodedBuffer(20 * kMixRate);
+    VoiceMixer mixer;
+    mixer.attach(0, &buffer);
+    mixer.playOnce(0);
+    const auto root = makeSdlAudioSystem();
+    OpenedDevice opened = root->open(root->devices().front(), mixer);
+    ASSERT_TRUE(opened.device) << opened.error;
+    ASSERT_TRUE(waitForFrames(disk.file, 4096));
+    // SDL numbers open devices from 2 up; tell of the removal of each of them, ours among them.
+    for (Uint32 id = 2; id < 10; ++id) {
+        SDL_Event removed{};
+        removed.type = SDL_AUDIODEVICEREMOVED;
+        removed.adevice.which = id;
+        SDL_PushEvent(&removed);
+    }
+    const std::int64_t before = mixer.position(0);
+    opened.device->pollEvents(); // closes, and reopens the default output (the file anew)
+    ASSERT_TRUE(waitForFrames(disk.file, 2048));
+    opened.device.reset();
+    ASSERT_TRUE(mixer.isPlaying(0)) << "the sound was still going";
+    // The new file goes on from where the voice was, frame after frame.
+    const std::vector<float> out = readFloats(disk.file);
+    const std::int64_t resumedAt = positionOf(out[0], out[1]);
+    EXPECT_GE(resumedAt, before) << "not restarted from zero";
+    for (std::int64_t k = 0; k < 2048; ++k) {
+        ASSERT_EQ(out[2 * k], leftCode(resumedAt + k) / 32768.0f) << "frame " << k;
+        ASSERT_EQ(out[2 * k + 1], rightCode(resumedAt + k) / 32768.0f) << "frame " << k;
+    }
+}
+
+} // namespace
+} // namespace sylvane::audio
