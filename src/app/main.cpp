@@ -1,12 +1,17 @@
-// Sylvane Lite: builds the console and its window and runs the event loop.
-#include "console/console.h"
+// Sylvane Lite: builds the program, puts the console window on top of it and runs the event loop.
+#include "audio/sdl_output.h"
+#include "console/program.h"
 #include "core/clock.h"
+#include "core/paths.h"
+#include "core/time_text.h"
 #include "core/timer_queue.h"
 #include "ui/console_window.h"
+#include "ui/qt_dialogs.h"
 #include "ui/qt_timer_driver.h"
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,9 +19,28 @@ int main(int argc, char** argv) {
 
     sylvane::SteadyClock clock;
     sylvane::TimerQueue timers(clock);
-    sylvane::Console console(timers);
-    sylvane::ui::ConsoleWindow window(console);
+    sylvane::LocalWallClock wallClock;
+    sylvane::ui::QtDialogs dialogs(nullptr);
+    sylvane::Program program(timers, sylvane::Platform{sylvane::audio::makeSdlAudioSystem, dialogs,
+                                                       wallClock, sylvane::programFolder(),
+                                                       [] { QCoreApplication::processEvents(); }});
+    sylvane::ui::ConsoleWindow window(program.console());
+    dialogs.setParent(&window);
+    program.console().findMenu("ex")->clicked.connect([&window] { window.close(); });
+    window.onCloseRequested = [&program] {
+        program.close();
+        return true;
+    };
+
+    // The sound card's events (a device that went away) are looked at a few times a second.
+    QTimer devicePoll;
+    QObject::connect(&devicePoll, &QTimer::timeout, [&program] { program.engine().pollEvents(); });
+    devicePoll.start(250);
+
+    program.create();
     sylvane::ui::QtTimerDriver driver(timers);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    program.close();
+    return status;
 }
