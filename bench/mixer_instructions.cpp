@@ -1,0 +1,31 @@
+// Renders a number of frames of the benchmark scene with one mixer, for counting instructions
+// under callgrind (see mixer_instructions.sh, which subtracts two runs of different lengths so
+// that setting the scene up drops out).
+//   mixer_instructions sylvane|openal VOICES FRAMES
+#include "mixer_scenes.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fputs("usage: mixer_instructions sylvane|openal VOICES FRAMES\n", stderr);
+        return 2;
+    }
+    const std::string mixer = argv[1];
+    const int voices = std::atoi(argv[2]);
+    const long frames = std::atol(argv[3]);
+    const auto scene = mixer == "openal" ? sylvane::bench::makeOpenAlScene(voices)
+                                         : sylvane::bench::makeSylvaneScene(voices);
+    if (!scene) return 1;
+    std::vector<std::int16_t> block(2 * 1024);
+    long checksum = 0;
+    for (long done = 0; done < frames; done += 1024) {
+        scene->render(block);
+        checksum += block[done % 2048];
+    }
+    std::printf("%ld\n", checksum);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The scene both mixers render in the benchmarks: a number of looping mono voices, 10 s each (far
+// more than the caches hold, like the real loops), every voice with its own volume and pan, all at
+// 44 100 Hz into 16-bit stereo. One implementation drives our voice mixer, the other OpenAL Soft
+// through its loopback device, so the two do the same work.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace sylvane::bench {
+
+class MixerScene {
+  public:
+    virtual ~MixerScene() = default;
+    // Renders interleaved stereo frames.
+    virtual void render(std::span<std::int16_t> interleavedStereo) = 0;
+};
+
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices);
+// Null, with a message on stderr, when OpenAL Soft's loopback device is not available.
+std::unique_ptr<MixerScene> makeOpenAlScene(int voices);
+
+} // namespace sylvane::bench
