@@ -1,0 +1,151 @@
+// Farm animals and dogs: calls built from the voice model (a call is one voice row, repeated with
+// small variations), the horse's whinny (a low voice with a falling whistle above it, trembling at
+// about 9 Hz) and hooves (short hits ringing modes at 200-600 Hz and 1.5-3 kHz).
+#include "filters.h"
+#include "modes.h"
+#include "recipe.h"
+#include "reverb.h"
+#include "voice.h"
+
+#include <cmath>
+
+namespace soundkit {
+namespace {
+
+struct Call {
+    Voice voice;
+    int fewest, most;         // repetitions
+    double shortGap, longGap; // between repetitions
+    Space space;
+};
+
+// Cow: pitch 80-130 Hz, a 0.45 m vocal tract (formants at odd multiples of c/4L), F1 rising as
+// the mouth opens ("mm" to "oo").
+constexpr Call kCow{
+    {2.2, 95, 125, 85, 0.3, 4, 0.01, {150, 520, 900}, {330, 700, 1100}, 90, 0.05, 0.55},
+    1,
+    2,
+    0.6,
+    1.2,
+    kOpenAir};
+constexpr Call kSheep{
+    {0.9, 330, 370, 300, 0.3, 7, 0.07, {650, 1600, 2500}, {800, 1800, 2700}, 120, 0.15, 0.5},
+    1,
+    2,
+    0.4,
+    0.9,
+    kOpenAir};
+constexpr Call kDog{
+    {0.16, 450, 600, 420, 0.35, 0, 0, {900, 1800, 3000}, {800, 1700, 2900}, 200, 0.45, 0.45},
+    2,
+    3,
+    0.15,
+    0.35,
+    kOpenAir};
+constexpr Call kPuppy{
+    {0.2, 1400, 1450, 800, 0.15, 0, 0, {1500, 3000, 4200}, {1200, 2600, 4000}, 200, 0.2, 0.5},
+    3,
+    5,
+    0.1,
+    0.4,
+    kRoom};
+
+Samples repeatCall(Random& random, const Call& call) {
+    const int count = random.integer(call.fewest, call.most);
+    Samples out(
+        frames(count * (call.voice.seconds * 1.2 + call.longGap) + call.space.decaySeconds + 0.3),
+        0.0f);
+    double t = 0.05;
+    for (int i = 0; i < count; ++i) {
+        Voice voice = call.voice;
+        voice.seconds = random.jitter(voice.seconds, 0.2);
+        const double pitch = random.jitter(1.0, 0.06);
+        voice.startHz *= pitch;
+        voice.peakHz *= pitch;
+        voice.endHz *= pitch;
+        addAt(out, t, renderVoice(random, voice), random.jitter(1.0, 0.15), false);
+        t += voice.seconds + random.range(call.shortGap, call.longGap);
+    }
+    reverberate(out, call.space, false);
+    return out;
+}
+
+// Rooster: 4-5 syllables over 1.5-2.5 s, the last the longest and falling.
+Samples rooster(Random& random, std::size_t) {
+    const std::array<double, 5> lengths{0.18, 0.14, 0.22, 0.28, 0.85};
+    Samples out(frames(3.5), 0.0f);
+    double t = 0.05;
+    const double base = random.range(550, 650);
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const bool last = i + 1 == lengths.size();
+        const double hz = base * (1.0 + 0.08 * double(i));
+        const Voice voice{lengths[i],        hz,  hz * 1.1, last ? base * 0.75 : hz,
+                          last ? 0.2 : 0.5,  0,   0,        {900, 1900, 2900},
+                          {800, 1700, 2800}, 180, 0.35,     0.5};
+        addAt(out, t, renderVoice(random, voice), last ? 1.0 : 0.85, false);
+        t += lengths[i] + 0.04;
+    }
+    reverberate(out, kOpenAir, false);
+    return out;
+}
+
+// Whinny: the fold pitch (200-400 Hz) and a whistle above 1 kHz that falls, both trembling at
+// about 9 Hz (one smooth sweep would sound like a slide whistle).
+Samples whinny(Random& random, std::size_t) {
+    const double seconds = random.range(1.4, 1.9);
+    const Voice low{seconds,           380, 400, 230, 0.15, 9, 0.05, {700, 1300, 2500},
+                    {600, 1200, 2400}, 150, 0.3, 0.5};
+    Samples out = renderVoice(random, low);
+    Samples whistle(out.size());
+    double phase = 0;
+    for (std::size_t i = 0; i < whistle.size(); ++i) {
+        const double x = double(i) / double(whistle.size());
+        const double t = double(i) / kRate;
+        const double tremolo = std::sin(kTwoPi * 9.0 * t);
+        phase += kTwoPi * (1900 - 800 * x) * (1.0 + 0.03 * tremolo) / kRate;
+        const double envelope =
+            std::min(1.0, x / 0.05) * std::pow(1.0 - x, 0.8) * (0.7 + 0.3 * tremolo);
+        whistle[i] = float(envelope * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
+    }
+    mix(out, whistle, 0.8);
+    out.resize(out.size() + frames(1.0), 0.0f);
+    reverberate(out, kOpenAir, false);
+    return out;
+}
+
+// Hooves at a trot on firm ground: two-beat pairs, each hit ringing ground and hoof modes.
+Samples hooves(Random& random, std::size_t) {
+    const double seconds = random.range(3, 4);
+    Samples out(frames(seconds + 0.8), 0.0f);
+    const double stride = random.range(0.55, 0.7);
+    for (double t = 0.05; t < seconds; t += random.jitter(stride, 0.04)) {
+        for (double offset : {0.0, random.range(0.09, 0.14)}) {
+            const double pitch = random.jitter(1.0, 0.05);
+            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.05, 1.0},
+                                             {random.range(400, 600) * pitch, 0.04, 0.6},
+                                             {random.range(1500, 2200) * pitch, 0.02, 0.35},
+                                             {random.range(2300, 3000) * pitch, 0.015, 0.25}}};
+            strike(out, t + offset, modes, random.jitter(1.0, 0.2), false);
+        }
+    }
+    Biquad::lowpass(5000).run(out);
+    reverberate(out, kOpenAir, false);
+    return out;
+}
+
+SoundRecipe callRow(std::string_view file, const Call& call) {
+    return {file, false, 0, [call](Random& r, std::size_t) { return repeatCall(r, call); }};
+}
+
+} // namespace
+
+std::vector<SoundRecipe> animalRecipes() {
+    return {
+        callRow("\\moo3.wav", kCow),          callRow("\\sheep.wav", kSheep),
+        callRow("\\dogbark1.wav", kDog),      callRow("\\PUPPY2.wav", kPuppy),
+        {"\\rooster.wav", false, 0, rooster}, {"\\horse.wav", false, 0, whinny},
+        {"\\horse1.wav", false, 0, hooves},
+    };
+}
+
+} // namespace soundkit

@@ -1,0 +1,53 @@
+// Chirps are rendered one by one with their own small pitch jitter and added in place.
+#include "cricket.h"
+
+#include <cmath>
+
+namespace soundkit {
+namespace {
+
+Samples chirp(Random& random, const CricketVoice& voice) {
+    const double pulseLength = 1.0 / voice.pulseHz;
+    Samples out(frames(pulseLength * voice.pulses));
+    const double hz = random.jitter(voice.carrierHz, 0.01);
+    const double gate = random.range(0.55, 0.7); // sounding fraction of a pulse
+    double phase = random.uniform() * kTwoPi;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const double t = double(i) / kRate;
+        const int pulse = int(t / pulseLength);
+        const double within = t / pulseLength - pulse;
+        if (within >= gate || pulse >= voice.pulses) continue;
+        const double rise = 0.2 + 0.8 * double(pulse) / std::max(1, voice.pulses - 1);
+        const double envelope = std::pow(std::sin(kTwoPi * 0.5 * within / gate), 2.0);
+        // Each pulse is a tooth-strike train: the pitch droops slightly across it.
+        phase += kTwoPi * hz * (1.0 - 0.02 * within) / kRate;
+        out[i] = float(rise * envelope * (std::sin(phase) + std::sin(2 * phase) / 3.0));
+    }
+    return out;
+}
+
+} // namespace
+
+void addCricket(std::span<float> out, Random& random, const CricketVoice& voice, bool wrap,
+                double startSeconds, double endSeconds) {
+    const double end = endSeconds > 0 ? endSeconds : double(out.size()) / kRate;
+    double boutEnd = startSeconds + random.exponential(voice.boutSeconds);
+    for (double t = startSeconds; t < end;) {
+        if (t > boutEnd) {
+            t += random.exponential(voice.restSeconds);
+            boutEnd = t + random.exponential(voice.boutSeconds);
+            continue;
+        }
+        addAt(out, t, chirp(random, voice), voice.level * random.jitter(1.0, 0.1), wrap);
+        t += random.jitter(voice.periodSeconds, 0.05);
+    }
+}
+
+CricketVoice randomCricket(Random& random, double lowHz, double highHz) {
+    CricketVoice voice{random.range(lowHz, highHz), random.range(0.55, 0.85)};
+    voice.pulses = random.integer(5, 8);
+    voice.pulseHz = random.range(50, 64);
+    return voice;
+}
+
+} // namespace soundkit

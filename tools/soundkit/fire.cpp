@@ -1,0 +1,85 @@
+// Fire: the crackling loop (the catalogue also fires the same file as a random sound). Three layers
+// after Farnell: a hiss whose level flickers (noise above 1 kHz times a slow random curve to the
+// fourth power), crackles (Poisson clusters of short band-passed noise bursts, brighter the longer
+// they are, heavy-tailed levels) and the lapping of the flames (noise band-passed at 30 Hz and
+// half-wave clipped).
+#include "filters.h"
+#include "recipe.h"
+#include "reverb.h"
+#include "spectrum.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soundkit {
+namespace {
+
+void addCrackle(std::span<float> out, Random& random, double at, double gain, bool wrap) {
+    const double ms = random.logUniform(1.0, 30.0);
+    Samples burst(frames(ms / 1000.0 * 1.5) + 8);
+    const double tau = ms / 1000.0 / 3.0;
+    for (std::size_t i = 0; i < burst.size(); ++i)
+        burst[i] = float(random.gauss() * std::exp(-double(i) / kRate / tau));
+    Biquad band = Biquad::bandpass(std::min(1500.0 + 500.0 * ms, 7000.0), 1.2);
+    band.run(burst);
+    Biquad body = Biquad::bandpass(random.range(400, 900), 2.0);
+    Samples low = burst;
+    body.run(low);
+    mix(burst, low, 0.7);
+    addAt(out, at, burst, gain, wrap);
+}
+
+// Heavy-tailed level (Pareto, alpha 2.2) clamped so no single crackle sets the file's level.
+double crackleLevel(Random& random) {
+    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 2.2), 5.0);
+}
+
+Samples fireLoop(Random& random, std::size_t n) {
+    const double seconds = double(n) / kRate;
+    Samples out(n, 0.0f);
+
+    Samples hiss = shapedNoise(
+        random, n, [](double hz) { return hz < 1000 ? 0.0 : 1.0 / (1.0 + hz / 6000.0); });
+    const Samples flicker = smoothRandom(random, n, 0.08, 1.0);
+    for (std::size_t i = 0; i < n; ++i)
+        hiss[i] *= float(std::pow(std::max(0.0, 0.8 + 0.15 * flicker[i]), 4.0));
+    mix(out, hiss, 0.012);
+
+    const Samples activity = smoothRandom(random, n, 0.02, 0.1);
+    for (double t = random.exponential(0.3); t < seconds;) {
+        const double rate = std::max(1.0, 3.2 + 1.6 * activity[frames(t) % n]);
+        const int bursts = random.integer(1, 3);
+        double at = t;
+        for (int b = 0; b < bursts; ++b) {
+            addCrackle(out, random, at, 0.35 * crackleLevel(random), true);
+            at += random.range(0.005, 0.06);
+        }
+        t += random.exponential(1.0 / rate);
+    }
+
+    Samples lapping = shapedNoise(random, n, [](double hz) { return hz < 2000 ? 1.0 : 0.0; });
+    Biquad::bandpass(30.0, 5.0).runCircular(lapping);
+    normaliseRms(lapping);
+    for (float& v : lapping)
+        v = std::clamp(v, 0.0f, 0.9f);
+    Biquad::highpass(25.0).runCircular(lapping);
+    mix(out, lapping, 0.12);
+
+    Samples roar = pinkNoise(random, n, 30, 400);
+    const Samples breath = smoothRandom(random, n, 0.05, 0.4);
+    for (std::size_t i = 0; i < n; ++i)
+        roar[i] *= float(1.0 + 0.4 * breath[i]);
+    mix(out, roar, 0.03);
+    reverberate(out, kRoom, true);
+    return out;
+}
+
+} // namespace
+
+std::vector<SoundRecipe> fireRecipes() {
+    return {
+        {"\\fire.wav", true, 60, fireLoop},
+    };
+}
+
+} // namespace soundkit

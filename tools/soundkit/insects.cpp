@@ -1,0 +1,87 @@
+// Crickets and cicadas: the crickets loop (five crickets at their own pitches and periods, never
+// in step), the short cricket episode fired at random, and the cicada's swelling buzz (tymbal
+// clicks at 300-400 a second, each ringing a resonance near 4.3 kHz, after Bennet-Clark and Young).
+#include "cricket.h"
+#include "filters.h"
+#include "recipe.h"
+#include "reverb.h"
+#include "spectrum.h"
+
+#include <cmath>
+
+namespace soundkit {
+namespace {
+
+// Quiet night air under the insects, so the gaps between chirps are not digital silence.
+void addNightAir(std::span<float> out, Random& random, double level) {
+    Samples air = pinkNoise(random, out.size(), 40, 1200);
+    const Samples gust = smoothRandom(random, out.size(), 0.03, 0.15);
+    for (std::size_t i = 0; i < air.size(); ++i)
+        air[i] *= float(std::exp(0.4 * gust[i]));
+    mix(out, air, level);
+}
+
+Samples cricketsLoop(Random& random, std::size_t n) {
+    Samples out(n, 0.0f);
+    for (int i = 0; i < 5; ++i) {
+        CricketVoice voice = randomCricket(random);
+        voice.level = random.range(0.3, 1.0);
+        addCricket(out, random, voice, true);
+    }
+    Biquad::lowpass(9000).runCircular(out);
+    reverberate(out, kOpenAir, true);
+    addNightAir(out, random, 0.02);
+    return out;
+}
+
+Samples cricketEpisode(Random& random, std::size_t) {
+    const double seconds = random.range(5, 7);
+    Samples out(frames(seconds + 1), 0.0f);
+    for (int i = 0; i < 3; ++i) {
+        CricketVoice voice = randomCricket(random);
+        voice.level = random.range(0.4, 1.0);
+        voice.boutSeconds = 100;
+        addCricket(out, random, voice, false, random.range(0, 1.0), seconds - random.range(0, 1.0));
+    }
+    Biquad::lowpass(9000).run(out);
+    reverberate(out, kOpenAir, false);
+    addNightAir(out, random, 0.015);
+    fadeEnds(out, 0.6, 0.8);
+    return out;
+}
+
+Samples cicada(Random& random, std::size_t) {
+    const double swell = random.range(1.5, 2.5), hold = random.range(2, 3),
+                 fall = random.range(1, 2);
+    const double seconds = swell + hold + fall;
+    Samples clicks(frames(seconds + 0.6), 0.0f);
+    const double rate = random.range(300, 400);
+    for (double t = 0.01; t < seconds; t += random.jitter(1.0 / rate, 0.08)) {
+        const double level = t < swell          ? std::pow(t / swell, 1.5)
+                             : t < swell + hold ? 1.0
+                                                : 1.0 - (t - swell - hold) / fall;
+        const std::size_t at = frames(t);
+        clicks[at] += float(level * random.jitter(1.0, 0.2));
+        clicks[at + 1] -= float(level * 0.5);
+    }
+    Samples out = clicks;
+    Biquad::bandpass(random.jitter(4300, 0.02), 12).run(out);
+    Samples upper = clicks;
+    Biquad::bandpass(random.jitter(5200, 0.02), 6).run(upper);
+    mix(out, upper, 0.5);
+    Biquad::lowpass(8000).run(out);
+    reverberate(out, kForest, false);
+    return out;
+}
+
+} // namespace
+
+std::vector<SoundRecipe> insectRecipes() {
+    return {
+        {"\\cricket2.wav", true, 60, cricketsLoop},
+        {"\\cricketnight.wav", false, 0, cricketEpisode},
+        {"\\CICADA3.wav", false, 0, cicada},
+    };
+}
+
+} // namespace soundkit

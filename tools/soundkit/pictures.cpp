@@ -1,0 +1,64 @@
+// Picture jobs: every scene picture named by the program's tables and every design image, each
+// painted by its row of the scene tables with its own random generator, then written as JPEG or
+// GIF according to its name. A file without a painter is an error.
+#include "pictures.h"
+
+#include "console/design_images_table.h"
+#include "gif_writer.h"
+#include "scenes.h"
+#include "soundscape/picture_files_table.h"
+
+#include <QImage>
+#include <algorithm>
+#include <stdexcept>
+
+namespace soundkit {
+namespace {
+
+SceneTable allScenes() {
+    SceneTable table;
+    addLandScenes(table);
+    addWaterScenes(table);
+    addWeatherScenes(table);
+    addDesignImages(table);
+    return table;
+}
+
+void paintAndWrite(const Scene& scene, const std::filesystem::path& file) {
+    QImage picture(scene.size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Random random = Random::forName(scene.file);
+        scene.paint(painter, random);
+    }
+    if (scene.file.ends_with(".gif"))
+        writeGif(picture, file);
+    else if (!picture.save(QString::fromStdString(file.string()), "JPG", 90))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace
+
+std::vector<PictureJob> pictureJobs(const std::filesystem::path& folder) {
+    std::vector<std::string_view> files = sylvane::soundscape::scenePictureFiles();
+    for (const auto& image : sylvane::console::designImages())
+        files.push_back(image.file);
+    const SceneTable scenes = allScenes();
+    std::vector<PictureJob> jobs;
+    for (auto file : files) {
+        const auto scene = std::find_if(scenes.begin(), scenes.end(),
+                                        [file](const Scene& s) { return s.file == file; });
+        if (scene == scenes.end()) throw std::runtime_error("no painter for " + std::string(file));
+        const std::string name(file.substr(1));
+        jobs.push_back({name, [row = *scene, path = folder / name, name] {
+                            paintAndWrite(row, path);
+                            return name + "  " + std::to_string(row.size.width()) + "x" +
+                                   std::to_string(row.size.height());
+                        }});
+    }
+    return jobs;
+}
+
+} // namespace soundkit

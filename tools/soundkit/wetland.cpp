@@ -1,0 +1,115 @@
+// Swamp, jungle and night beds, and the bullfrog. A bed is insects (cricket-like voices between 3
+// and 8 kHz, each with its own pitch and period), a frog chorus whose callers overlap or alternate,
+// pink noise below 2 kHz about 20 dB down, and by day a few distant bird whistles. The night bed is
+// crickets and a very low wind. Rows of the bed table give each bed its mix.
+#include "cricket.h"
+#include "filters.h"
+#include "frog.h"
+#include "recipe.h"
+#include "reverb.h"
+#include "spectrum.h"
+#include "syllable.h"
+
+#include <cmath>
+
+namespace soundkit {
+namespace {
+
+struct Bed {
+    int insects;
+    double insectLowHz, insectHighHz;
+    int treeFrogs;
+    int bullfrogs;
+    double birdsPerSecond;
+    double airLevel;
+    double airHighHz;
+};
+
+constexpr Bed kSwamp{6, 3000, 7000, 3, 2, 0.05, 0.05, 2000};
+constexpr Bed kJungle{8, 3500, 8000, 2, 1, 0.12, 0.05, 2000};
+constexpr Bed kNight{4, 3800, 5000, 0, 1, 0.0, 0.06, 350};
+
+void addFrogs(std::span<float> out, Random& random, const FrogCall& call, double meanGap,
+              double level) {
+    const double seconds = double(out.size()) / kRate;
+    for (double t = random.exponential(meanGap); t < seconds; t += random.exponential(meanGap)) {
+        const int repeats = random.integer(1, 3);
+        for (int r = 0; r < repeats; ++r)
+            addAt(out, t + r * call.seconds * 1.3, renderFrogCall(random, call),
+                  level * random.jitter(1.0, 0.2), true);
+    }
+}
+
+void addDistantBirds(std::span<float> out, Random& random, double perSecond) {
+    const double seconds = double(out.size()) / kRate;
+    for (double t = random.exponential(1.0 / perSecond); t < seconds;
+         t += random.exponential(1.0 / perSecond)) {
+        const double base = random.range(1800, 3500);
+        const int notes = random.integer(2, 4);
+        for (int i = 0; i < notes; ++i) {
+            const Syllable note{random.range(0.12, 0.3),
+                                base * random.range(0.9, 1.2),
+                                base * random.range(0.8, 1.4),
+                                0,
+                                0,
+                                random.range(-3, 3)};
+            addAt(out, t + i * random.range(0.2, 0.4), renderSyllable(random, note),
+                  random.range(0.04, 0.1), true);
+        }
+    }
+}
+
+Samples renderBed(Random& random, std::size_t n, const Bed& bed) {
+    Samples out(n, 0.0f);
+    for (int i = 0; i < bed.insects; ++i) {
+        CricketVoice voice = randomCricket(random, bed.insectLowHz, bed.insectHighHz);
+        voice.level = random.range(0.15, 0.5);
+        if (random.chance(0.3)) { // a katydid-like trill instead of chirps
+            voice.pulses = random.integer(12, 30);
+            voice.pulseHz = random.range(30, 80);
+            voice.periodSeconds = random.range(1.2, 2.5);
+        }
+        addCricket(out, random, voice, true);
+    }
+    Biquad::lowpass(9000).runCircular(out);
+    for (int i = 0; i < bed.treeFrogs; ++i)
+        addFrogs(out, random, kTreeFrog, random.range(2, 5), random.range(0.05, 0.12));
+    for (int i = 0; i < bed.bullfrogs; ++i)
+        addFrogs(out, random, kBullfrog, random.range(6, 12), random.range(0.12, 0.25));
+    if (bed.birdsPerSecond > 0) addDistantBirds(out, random, bed.birdsPerSecond);
+    reverberate(out, kForest, true);
+    Samples air = pinkNoise(random, n, 30, bed.airHighHz);
+    const Samples gust = smoothRandom(random, n, 0.03, 0.12);
+    for (std::size_t i = 0; i < n; ++i)
+        air[i] *= float(std::exp(0.35 * gust[i]));
+    mix(out, air, bed.airLevel);
+    return out;
+}
+
+Samples bullfrog(Random& random, std::size_t) {
+    const int croaks = random.integer(3, 5);
+    Samples out(frames(croaks * 1.0 + 1.5), 0.0f);
+    double t = 0.05;
+    for (int i = 0; i < croaks; ++i) {
+        FrogCall call = kBullfrog;
+        call.seconds = random.range(0.5, 0.8);
+        addAt(out, t, renderFrogCall(random, call), random.jitter(1.0, 0.15), false);
+        t += call.seconds + random.range(0.15, 0.4);
+    }
+    reverberate(out, kLake, false);
+    return out;
+}
+
+} // namespace
+
+std::vector<SoundRecipe> wetlandRecipes() {
+    return {
+        {"\\swamp.wav", true, 75, [](Random& r, std::size_t n) { return renderBed(r, n, kSwamp); }},
+        {"\\jungle2.wav", true, 60,
+         [](Random& r, std::size_t n) { return renderBed(r, n, kJungle); }},
+        {"\\night.wav", true, 75, [](Random& r, std::size_t n) { return renderBed(r, n, kNight); }},
+        {"\\bullfrog.wav", false, 0, bullfrog},
+    };
+}
+
+} // namespace soundkit
