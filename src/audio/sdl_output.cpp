@@ -14,7 +14,7 @@ namespace sylvane::audio {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
-constexpr Uint16 kPeriodFrames = 1024;
+constexpr Uint16 kPeriodFrames = 2048;
 // While the default output cannot be reopened, try again no more often than this.
 constexpr std::chrono::milliseconds kReopenInterval{250};
 

@@ -7,6 +7,7 @@
 // - A disabled timer keeps its interval.
 // - Ticks that fall due while the thread is busy are merged into one; a timer never ticks while its
 //   own previous tick is still running.
+// - A timer that nothing listens to keeps its schedule but never wakes the program.
 #pragma once
 
 #include "core/signal.h"
@@ -45,6 +46,10 @@ class Timer {
   private:
     friend class TimerQueue;
     void restart();
+    // Whether the queue has to wake for this timer: armed, not in its own tick, and someone listens.
+    // A tick nobody listens to changes nothing, so the program need not wake up for it; the timer
+    // keeps its schedule all the same.
+    bool wakes() const { return armed() && !ticking_ && !tick.empty(); }
 
     TimerQueue& queue_;
     std::string name_;

@@ -12,7 +12,7 @@ Timer& TimerQueue::add(std::string name, int interval, bool enabled) {
 Timer* TimerQueue::earliestDue(std::int64_t limit) const {
     Timer* best = nullptr;
     for (const auto& timer : timers_) {
-        if (!timer->armed() || timer->ticking_ || timer->dueAt_ > limit) continue;
+        if (!timer->wakes() || timer->dueAt_ > limit) continue;
         if (!best || timer->dueAt_ < best->dueAt_) best = timer.get();
     }
     return best; // timers_ is in order of adding, so the first of equal due times wins
@@ -35,7 +35,7 @@ void TimerQueue::runDue() {
 std::optional<std::int64_t> TimerQueue::nextDueMs() const {
     std::optional<std::int64_t> next;
     for (const auto& timer : timers_) {
-        if (!timer->armed() || timer->ticking_) continue;
+        if (!timer->wakes()) continue;
         if (!next || timer->dueAt_ < *next) next = timer->dueAt_;
     }
     return next;

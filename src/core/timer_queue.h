@@ -29,7 +29,8 @@ class TimerQueue {
     // tick (a nested event loop); a timer whose tick is running is left for later.
     void runDue();
 
-    // The earliest due time of an armed timer not in its tick; nothing when no timer is armed.
+    // The earliest due time of an armed timer that is listened to and not in its tick; nothing when
+    // there is none.
     std::optional<std::int64_t> nextDueMs() const;
 
     // Called whenever a timer's schedule changes, so a driver can re-arm its wake-up.

@@ -99,6 +99,15 @@ TEST_F(TimerQueueTest, ATickThatRunsTheEventLoopDoesNotTickItselfAgain) {
                             "F@240", "F@270", "F@300", "F@330", "S@350", "F@360"}));
 }
 
+TEST_F(TimerQueueTest, ATimerNobodyListensToKeepsItsScheduleWithoutWakingTheProgram) {
+    Timer& silent = queue.add("S", 20, true);
+    EXPECT_FALSE(queue.nextDueMs());
+    time.advanceBy(1010);
+    silent.tick.connect([&] { ticks.push_back("S@" + std::to_string(clock.nowMs())); });
+    time.advanceBy(30); // the missed ticks merge into one, and the schedule keeps its phase
+    EXPECT_EQ(ticks, (Ticks{"S@1010", "S@1020", "S@1040"}));
+}
+
 TEST_F(TimerQueueTest, ATickMayRearmItsOwnTimer) {
     Timer& timer = add("T", 100);
     timer.tick.connect([&] { timer.setInterval(timer.interval() * 2); });

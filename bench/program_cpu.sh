@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# CPU use and resident memory of the running program while ten background loops play, ticked on
+# the console as a person would, on a private PulseAudio null sink under Xvfb. The reference in the
+# same run: paplay playing the same ten wave files, one process each, as the sound server's own
+# client would.
+#   bench/program_cpu.sh [SECONDS]      (default 30)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+seconds="${1:-30}"
+scripts/install-deps packages-run.txt packages-test.txt
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSYLVANE_TESTS=OFF > /dev/null
+cmake --build build/release > /dev/null
+program="$PWD/build/release/bin/sylvane-lite"
+folder="$(dirname "$program")"
+source tests/e2e/session.sh
+start_session
+
+# Check1 to Check10 and the loops they play.
+boxes=("120 2040" "120 2280" "120 2520" "120 2760" "1560 2040" "1560 2250" "1560 2520" "1560 2760"
+       "3000 2040" "3000 2280")
+files=(fire swamp cricket2 ocean2 waterlap_shore riverbrd ltrain thunder_rain night wavdance)
+
+ticks() { # user + system clock ticks of the given processes
+    local total=0
+    for pid in "$@"; do
+        read -r -a stat < "/proc/$pid/stat"
+        total=$((total + stat[13] + stat[14]))
+    done
+    echo "$total"
+}
+cpu_percent() { # seconds, then process ids: the share of one core used over that time
+    local before after
+    before="$(ticks "${@:2}")"
+    sleep "$1"
+    after="$(ticks "${@:2}")"
+    awk -v d=$((after - before)) -v hz="$(getconf CLK_TCK)" -v s="$1" 'BEGIN { printf "%.2f", 100 * d / hz / s }'
+}
+memory_kb() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+
+SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
+pid=$!
+session_pids+=($pid)
+find_console
+wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+sleep 1
+idle="$(cpu_percent 10 "$pid")"
+for box in "${boxes[@]}"; do
+    read -r left top <<< "$box"
+    click_console $((left / 15 + 6)) $((top / 15 + 8))
+done
+sleep 3
+playing="$(cpu_percent "$seconds" "$pid")"
+rss="$(memory_kb "$pid" VmRSS)"
+peak="$(memory_kb "$pid" VmHWM)"
+level="$(monitor_peak_db 2)"
+
+reference=()
+for file in "${files[@]}"; do
+    paplay "$folder/$file.wav" &
+    reference+=($!)
+done
+session_pids+=("${reference[@]}")
+sleep 1
+reference_rss=0
+for p in "${reference[@]}"; do reference_rss=$((reference_rss + $(memory_kb "$p" VmRSS))); done
+reference_cpu="$(cpu_percent "$seconds" "${reference[@]}")"
+
+cat << TABLE
+| Measure ($seconds s) | sylvane-lite | 10 x paplay (reference) |
+|---|---|---|
+| CPU, % of one core, ten loops playing | $playing | $reference_cpu |
+| CPU, % of one core, console idle (no sound) | $idle | |
+| resident memory, MiB | $((rss / 1024)) (peak $((peak / 1024))) | $((reference_rss / 1024)) (all ten) |
+| output peak while playing, dBFS | $level | |
+TABLE
