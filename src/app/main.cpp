@@ -14,9 +14,6 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
-    // Qt's own event dispatcher wakes for a timer at a fraction of the cost of GLib's; the alarm
-    // check alone wakes the console fifty times a second for as long as it runs.
-    if (qEnvironmentVariableIsEmpty("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
