@@ -21,9 +21,9 @@ struct Shore {
     double wind;                          // level of the wind layer, 0 for none
 };
 
-constexpr Shore kSurf{6, 11, 0.9, 900, 0};
-constexpr Shore kTide{8, 14, 0.45, 400, 0};
-constexpr Shore kWindyWaves{6, 10, 0.7, 600, 0.6};
+constexpr Shore kSurf{6, 11, 0.22, 900, 0};
+constexpr Shore kTide{8, 14, 0.2, 400, 0};
+constexpr Shore kWindyWaves{6, 10, 0.4, 600, 0.6};
 
 // Start times of whole waves filling `seconds`.
 std::vector<double> waveStarts(Random& random, double seconds, double shortest, double longest) {
@@ -79,14 +79,14 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
     lag.runCircular(late);
     for (std::size_t i = 0; i < n; ++i)
         spray[i] *= late[i] * late[i];
-    mix(out, spray, shore.crash * 0.5);
+    mix(out, spray, shore.crash * 0.12);
     // Foam: bubbles fizzing after each crash, thinning out as the water runs back.
     for (std::size_t w = 0; w < starts.size(); ++w) {
         const double peak = starts[w] + 2.2;
         for (double t = 0; t < 4.0;
              t += random.exponential(1.0 / (shore.foam * std::exp(-t / 1.2)))) {
             addBubble(out, peak + t, random.logUniform(0.0008, 0.004),
-                      0.03 * heights[w] * std::exp(-t / 1.5), true);
+                      0.015 * heights[w] * std::exp(-t / 1.5), true);
         }
     }
     if (shore.wind > 0) {

@@ -20,8 +20,8 @@ struct Stream {
     double birdsPerSecond;
 };
 
-constexpr Stream kWaterFlow{300, 1500, 0.25, 0};
-constexpr Stream kRiver{150, 900, 0.2, 0.12};
+constexpr Stream kWaterFlow{300, 1500, 0.12, 0};
+constexpr Stream kRiver{150, 900, 0.1, 0.12};
 
 void addBirdCalls(std::span<float> out, Random& random, double perSecond) {
     const double seconds = double(out.size()) / kRate;
@@ -51,11 +51,11 @@ Samples stream(Random& random, std::size_t n, const Stream& stream) {
     const double ratio = stream.mostPerSecond / stream.fewestPerSecond;
     for (double t = 0; t < seconds;) {
         const std::size_t i = frames(t) % n;
-        const double mix01 = std::clamp(0.5 + 0.3 * surge[i], 0.0, 1.0);
+        const double mix01 = std::clamp(0.5 + 0.12 * surge[i], 0.0, 1.0);
         const double rate = stream.fewestPerSecond * std::pow(ratio, mix01);
-        const double largest = 0.01 * std::clamp(0.7 + 0.2 * size[i], 0.35, 1.0);
+        const double largest = 0.01 * std::clamp(0.8 + 0.08 * size[i], 0.6, 1.0);
         const double radius = random.logUniform(0.001, largest);
-        addBubble(out, t, radius, std::pow(radius / 0.003, 1.2) * random.range(0.3, 1.0) * 0.05,
+        addBubble(out, t, radius, std::pow(radius / 0.003, 1.5) * random.range(0.3, 1.0) * 0.05,
                   true);
         t += random.exponential(1.0 / rate);
     }

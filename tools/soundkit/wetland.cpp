@@ -27,7 +27,7 @@ struct Bed {
 
 constexpr Bed kSwamp{6, 3000, 7000, 3, 2, 0.05, 0.05, 2000};
 constexpr Bed kJungle{8, 3500, 8000, 2, 1, 0.12, 0.05, 2000};
-constexpr Bed kNight{4, 3800, 5000, 0, 1, 0.0, 0.06, 350};
+constexpr Bed kNight{4, 3800, 5000, 0, 0, 0.0, 0.06, 350};
 
 void addFrogs(std::span<float> out, Random& random, const FrogCall& call, double meanGap,
               double level) {
