@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <numeric>
 #include <set>
 #include <string>
@@ -58,6 +59,8 @@ TEST_P(KitSound, LoudnessAndTruePeakOnTarget) {
         EXPECT_LE(measured.lufs, -20.0) << sound.file << " maximum momentary loudness (LUFS)";
     }
     EXPECT_LE(measured.truePeakDb, -1.0) << sound.file << " true peak (dBTP)";
+    std::cout << "  " << sound.file << " " << measured.lufs << " LUFS, " << measured.truePeakDb
+              << " dBTP, range " << measured.rangeLu << " LU\n";
 }
 
 TEST_P(KitSound, CentroidInItsCategorysBand) {
@@ -104,16 +107,22 @@ INSTANTIATE_TEST_SUITE_P(EveryTonalFile, KitTonalSound,
 class KitLoop : public testing::TestWithParam<SoundExpectation> {};
 
 TEST_P(KitLoop, SeamRanksBelowThe99thPercentile) {
-    for (const SeamFigure& figure : seamTest(load(GetParam()).samples))
+    std::string ranks;
+    for (const SeamFigure& figure : seamTest(load(GetParam()).samples)) {
         EXPECT_LT(figure.percentile, 99.0)
             << GetParam().file << " seam " << figure.measure << " " << figure.seam
             << " ranks at percentile " << figure.percentile;
+        ranks += " " + figure.measure + " " + std::to_string(int(figure.percentile));
+    }
+    std::cout << "  " << GetParam().file << " seam percentiles:" << ranks << "\n";
 }
 
 TEST_P(KitLoop, DoesNotRepeatItself) {
     const Repetition repetition = repetitionTest(load(GetParam()).samples);
     EXPECT_LT(repetition.peak, 0.1) << GetParam().file << " autocorrelation " << repetition.peak
                                     << " at lag " << repetition.lagSeconds << " s";
+    std::cout << "  " << GetParam().file << " largest autocorrelation " << repetition.peak << " at "
+              << repetition.lagSeconds << " s\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
