@@ -117,6 +117,15 @@ TEST_P(KitLoop, SeamRanksBelowThe99thPercentile) {
     std::cout << "  " << GetParam().file << " seam percentiles:" << ranks << "\n";
 }
 
+TEST_P(KitLoop, SoundsThroughout) {
+    // The alarm rings two seconds in six; every bed sounds all the time.
+    const double least = GetParam().file == "ringin1.wav" ? 0.3 : 0.95;
+    const double share = soundingShare(load(GetParam()).samples);
+    EXPECT_GE(share, least) << GetParam().file
+                            << " sounds within 30 LU of its loudest moment in only " << share * 100
+                            << " % of the file";
+}
+
 TEST_P(KitLoop, DoesNotRepeatItself) {
     const Repetition repetition = repetitionTest(load(GetParam()).samples);
     EXPECT_LT(repetition.peak, 0.1) << GetParam().file << " autocorrelation " << repetition.peak

@@ -117,6 +117,26 @@ Loudness measureLoudness(std::span<const float> x, bool loop) {
     return result;
 }
 
+double soundingShare(std::span<const float> x, double withinLu) {
+    ebur128_state* state = ebur128_init(1, 44100, EBUR128_MODE_M);
+    if (!state) throw std::runtime_error("libebur128 could not start");
+    ebur128_set_channel(state, 0, EBUR128_DUAL_MONO);
+    std::vector<double> blocks;
+    for (std::size_t start = 0; start + 4410 <= x.size(); start += 4410) {
+        ebur128_add_frames_float(state, x.data() + start, 4410);
+        double momentary;
+        if (start + 4410 >= 17640 &&
+            ebur128_loudness_momentary(state, &momentary) == EBUR128_SUCCESS)
+            blocks.push_back(momentary);
+    }
+    ebur128_destroy(&state);
+    if (blocks.empty()) return 0;
+    const double loudest = *std::max_element(blocks.begin(), blocks.end());
+    const auto sounding = std::count_if(blocks.begin(), blocks.end(),
+                                        [&](double l) { return l >= loudest - withinLu; });
+    return double(sounding) / double(blocks.size());
+}
+
 double medianCentroidHz(std::span<const float> x) {
     constexpr std::size_t frame = 2048;
     PowerSpectrum spectrum(frame);

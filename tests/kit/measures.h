@@ -17,6 +17,10 @@ struct Loudness {
     double rangeLu;    // loudness range (loops only, else 0)
 };
 
+// Share (0-1) of the 400 ms blocks, stepped by 100 ms, whose momentary loudness lies within
+// `withinLu` of the loudest block's: a bed sounds all the time, not in one burst.
+double soundingShare(std::span<const float> x, double withinLu = 30.0);
+
 // Mono counts as dual mono; a one-shot shorter than 0.5 s is padded with silence.
 Loudness measureLoudness(std::span<const float> x, bool loop);
 
