@@ -101,7 +101,7 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
         for (int pass = 0; pass < 2; ++pass) // the first pass settles the resonator
             for (std::size_t i = 0; i < n; ++i) {
                 whistle.tune(450.0 + 150.0 * std::clamp(double(gust[i]), -2.0, 2.0));
-                whistled[i] = whistle.bandpass(wind[i]) * float(0.5 * std::exp(0.25 * gust[i]));
+                whistled[i] = whistle.bandpass(wind[i]) * float(2.0 * std::exp(0.25 * gust[i]));
             }
         mix(wind, whistled, 1.0);
         mix(out, wind, shore.wind);
