@@ -17,6 +17,7 @@ struct Call {
     int fewest, most;         // repetitions
     double shortGap, longGap; // between repetitions
     Space space;
+    double lowpassHz; // the animal heard from a little way off
 };
 
 // Cow: pitch 80-130 Hz, a 0.45 m vocal tract (formants at odd multiples of c/4L), F1 rising as
@@ -27,28 +28,32 @@ constexpr Call kCow{
     2,
     0.6,
     1.2,
-    kOpenAir};
+    kOpenAir,
+    1500};
 constexpr Call kSheep{
     {0.9, 330, 370, 300, 0.3, 7, 0.07, {650, 1600, 2500}, {800, 1800, 2700}, 120, 0.15, 0.5},
     1,
     2,
     0.4,
     0.9,
-    kOpenAir};
+    kOpenAir,
+    4000};
 constexpr Call kDog{
     {0.16, 450, 600, 420, 0.35, 0, 0, {900, 1800, 3000}, {800, 1700, 2900}, 200, 0.45, 0.45},
     2,
     3,
     0.15,
     0.35,
-    kOpenAir};
+    kOpenAir,
+    6000};
 constexpr Call kPuppy{
     {0.2, 1400, 1450, 800, 0.15, 0, 0, {1500, 3000, 4200}, {1200, 2600, 4000}, 200, 0.2, 0.5},
     3,
     5,
     0.1,
     0.4,
-    kRoom};
+    kRoom,
+    6000};
 
 Samples repeatCall(Random& random, const Call& call) {
     const int count = random.integer(call.fewest, call.most);
@@ -66,6 +71,7 @@ Samples repeatCall(Random& random, const Call& call) {
         addAt(out, t, renderVoice(random, voice), random.jitter(1.0, 0.15), false);
         t += voice.seconds + random.range(call.shortGap, call.longGap);
     }
+    Biquad::lowpass(call.lowpassHz).run(out);
     reverberate(out, call.space, false);
     return out;
 }

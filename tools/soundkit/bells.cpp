@@ -108,16 +108,17 @@ Samples cuckoo(Random& random, std::size_t) {
     return out;
 }
 
-// The alarm: two cadences of two seconds ringing and four seconds silent, the clapper alternating
+// The alarm: four cadences of two seconds ringing and four seconds silent, the clapper alternating
 // between two gongs at 20-25 strikes a second with a little timing jitter, so that no two strikes
 // ring in exactly the same phase.
 Samples alarmRing(Random& random, std::size_t n) {
     Samples out(n, 0.0f);
-    const std::array<Mode, 3> gongA{{{1620, 0.35, 1.0}, {2310, 0.25, 0.6}, {2890, 0.18, 0.4}}};
-    const std::array<Mode, 3> gongB{{{1485, 0.35, 1.0}, {2150, 0.25, 0.6}, {2760, 0.18, 0.4}}};
+    const std::array<Mode, 3> gongA{{{1620, 0.25, 1.0}, {2310, 0.18, 0.6}, {2890, 0.12, 0.4}}};
+    const std::array<Mode, 3> gongB{{{1485, 0.25, 1.0}, {2150, 0.18, 0.6}, {2760, 0.12, 0.4}}};
     const double cadence = 6.0;
     const double seconds = double(n) / kRate;
-    for (double start = 0.1; start < seconds; start += cadence) {
+    // The loop starts in the middle of a silence, so its wrap point is quiet.
+    for (double start = 2.0; start < seconds; start += cadence) {
         const double rate = random.range(20, 25);
         int count = 0;
         for (double t = 0; t < 2.0; t += random.jitter(1.0 / rate, 0.08), ++count) {
@@ -137,7 +138,7 @@ std::vector<SoundRecipe> bellRecipes() {
     return {
         {"\\BIGBEN.wav", false, 0, towerClock},
         {"\\cuckoo.wav", false, 0, cuckoo},
-        {"\\ringin1.wav", true, 12, alarmRing},
+        {"\\ringin1.wav", true, 24, alarmRing},
     };
 }
 

@@ -109,13 +109,14 @@ Samples gullCall(Random& random, double seconds, double hz) {
         const double x = double(i) / double(out.size());
         const double contour = hz * (1.0 + 0.25 * std::sin(kTwoPi * 0.5 * x) - 0.15 * x);
         phase += kTwoPi * contour * random.jitter(1.0, 0.02) / kRate;
-        const double feedback = 1.1 + 0.5 * std::sin(kTwoPi * 0.5 * x);
+        const double feedback = 0.6 + 0.4 * std::sin(kTwoPi * 0.5 * x);
         last = std::sin(phase + feedback * last);
         out[i] = float(last * std::pow(std::sin(kTwoPi * 0.5 * x), 0.8));
     }
     Samples formant = out;
     Biquad::bandpass(random.range(1800, 2400), 2).run(formant);
     mix(formant, out, 0.4);
+    Biquad::lowpass(5000).run(formant);
     return formant;
 }
 
@@ -192,6 +193,7 @@ Samples wings(Random& random, std::size_t) {
         }
         Biquad::highpass(300).run(flap);
         Biquad::lowpass(3000).run(flap);
+        Biquad::lowpass(2500).run(flap);
         addAt(out, f / rate * random.jitter(1.0, 0.05), flap, std::pow(0.85, f), false);
     }
     reverberate(out, kForest, false);

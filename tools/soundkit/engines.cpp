@@ -151,7 +151,7 @@ Samples outboard(Random& random, std::size_t) {
     Biquad::lowpass(900).run(slap);
     mix(source, slap, 0.6);
     Samples out = hearPass(source, {9.0, 30.0, 6.5}, seconds);
-    Biquad::lowpass(5000).run(out);
+    Biquad::lowpass(2500).run(out);
     fadeEnds(out, 1.0, 2.0);
     reverberate(out, kLake, false);
     return out;

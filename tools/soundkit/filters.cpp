@@ -56,7 +56,8 @@ void Biquad::runCircular(std::span<float> x) {
 }
 
 void Svf::tune(double hz) {
-    g_ = std::tan(kTwoPi * 0.5 * std::min(hz, kRate * 0.45) / kRate);
+    // Below 20 Hz (or a negative frequency from a swinging modulator) the filter would go unstable.
+    g_ = std::tan(kTwoPi * 0.5 * std::clamp(hz, 20.0, kRate * 0.45) / kRate);
     a1_ = 1.0 / (1.0 + g_ * (g_ + k_));
     a2_ = g_ * a1_;
     a3_ = g_ * a2_;

@@ -47,7 +47,7 @@ Samples fireLoop(Random& random, std::size_t n) {
 
     const Samples activity = smoothRandom(random, n, 0.02, 0.1);
     for (double t = random.exponential(0.3); t < seconds;) {
-        const double rate = std::max(1.0, 3.2 + 1.6 * activity[frames(t) % n]);
+        const double rate = std::max(1.0, 3.2 + 0.8 * activity[frames(t) % n]);
         const int bursts = random.integer(1, 3);
         double at = t;
         for (int b = 0; b < bursts; ++b) {

@@ -45,7 +45,7 @@ Samples cricketEpisode(Random& random, std::size_t) {
     }
     Biquad::lowpass(9000).run(out);
     reverberate(out, kOpenAir, false);
-    addNightAir(out, random, 0.015);
+    addNightAir(out, random, 0.0015);
     fadeEnds(out, 0.6, 0.8);
     return out;
 }
@@ -68,8 +68,8 @@ Samples cicada(Random& random, std::size_t) {
     Biquad::bandpass(random.jitter(4300, 0.02), 12).run(out);
     Samples upper = clicks;
     Biquad::bandpass(random.jitter(5200, 0.02), 6).run(upper);
-    mix(out, upper, 0.5);
-    Biquad::lowpass(8000).run(out);
+    mix(out, upper, 0.3);
+    Biquad::lowpass(7000).run(out);
     reverberate(out, kForest, false);
     return out;
 }

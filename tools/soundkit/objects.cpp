@@ -87,6 +87,7 @@ Samples fishingReel(Random& random, std::size_t) {
     Samples body = clicks;
     Biquad::bandpass(random.range(800, 1500), 5).run(body);
     mix(out, body, 0.7);
+    Biquad::lowpass(7000).run(out);
     reverberate(out, kOpenAir, false);
     return out;
 }

@@ -118,7 +118,7 @@ Samples thunderWithRain(Random& random, std::size_t n) {
     for (const Storm& storm : storms) {
         Samples thunder = renderThunder(random, storm);
         reverberate(thunder, kLake, false);
-        addAt(out, at, thunder, 1.0, true);
+        addAt(out, at, thunder, 0.7, true);
         at += seconds / 2 + random.range(-10, 10);
     }
     return out;

@@ -9,6 +9,7 @@
 #include "reverb.h"
 #include "spectrum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace soundkit {
@@ -21,9 +22,9 @@ struct Shore {
     double wind;                          // level of the wind layer, 0 for none
 };
 
-constexpr Shore kSurf{6, 11, 0.9, 900, 0};
-constexpr Shore kTide{8, 14, 0.45, 400, 0};
-constexpr Shore kWindyWaves{6, 10, 0.7, 600, 0.6};
+constexpr Shore kSurf{6, 11, 0.22, 900, 0};
+constexpr Shore kTide{8, 14, 0.2, 400, 0};
+constexpr Shore kWindyWaves{6, 10, 0.4, 600, 0.6};
 
 // Start times of whole waves filling `seconds`.
 std::vector<double> waveStarts(Random& random, double seconds, double shortest, double longest) {
@@ -79,14 +80,14 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
     lag.runCircular(late);
     for (std::size_t i = 0; i < n; ++i)
         spray[i] *= late[i] * late[i];
-    mix(out, spray, shore.crash * 0.5);
+    mix(out, spray, shore.crash * 0.12);
     // Foam: bubbles fizzing after each crash, thinning out as the water runs back.
     for (std::size_t w = 0; w < starts.size(); ++w) {
         const double peak = starts[w] + 2.2;
         for (double t = 0; t < 4.0;
              t += random.exponential(1.0 / (shore.foam * std::exp(-t / 1.2)))) {
             addBubble(out, peak + t, random.logUniform(0.0008, 0.004),
-                      0.03 * heights[w] * std::exp(-t / 1.5), true);
+                      0.015 * heights[w] * std::exp(-t / 1.5), true);
         }
     }
     if (shore.wind > 0) {
@@ -99,8 +100,8 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
         Samples whistled(n);
         for (int pass = 0; pass < 2; ++pass) // the first pass settles the resonator
             for (std::size_t i = 0; i < n; ++i) {
-                whistle.tune(450.0 + 200.0 * gust[i]);
-                whistled[i] = whistle.bandpass(wind[i]) * float(0.5 * std::exp(0.25 * gust[i]));
+                whistle.tune(450.0 + 150.0 * std::clamp(double(gust[i]), -2.0, 2.0));
+                whistled[i] = whistle.bandpass(wind[i]) * float(2.0 * std::exp(0.25 * gust[i]));
             }
         mix(wind, whistled, 1.0);
         mix(out, wind, shore.wind);

@@ -1,12 +1,12 @@
 // Flowing water: a stream is a cloud of bubbles (van den Doel) with radii spread log-uniformly over
 // 1-10 mm, 100-2000 a second, the rate and the radius range drifting slowly so the water surges and
 // settles, over a pink bed band-passed 300 Hz-3 kHz. The river bed adds sparse bird calls.
+#include "bird_calls.h"
 #include "bubble.h"
 #include "filters.h"
 #include "recipe.h"
 #include "reverb.h"
 #include "spectrum.h"
-#include "syllable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,28 +20,8 @@ struct Stream {
     double birdsPerSecond;
 };
 
-constexpr Stream kWaterFlow{300, 1500, 0.25, 0};
-constexpr Stream kRiver{150, 900, 0.2, 0.12};
-
-void addBirdCalls(std::span<float> out, Random& random, double perSecond) {
-    const double seconds = double(out.size()) / kRate;
-    for (double t = random.exponential(1.0 / perSecond); t < seconds;
-         t += random.exponential(1.0 / perSecond)) {
-        const double base = random.range(2500, 4500);
-        const int notes = random.integer(2, 6);
-        double at = t;
-        for (int i = 0; i < notes; ++i) {
-            const Syllable note{random.range(0.06, 0.16),
-                                base * random.range(0.85, 1.25),
-                                base * random.range(0.7, 1.3),
-                                random.chance(0.3) ? 40.0 : 0.0,
-                                0.04,
-                                random.range(-3, 3)};
-            addAt(out, at, renderSyllable(random, note), random.range(0.1, 0.25), true);
-            at += note.seconds + random.range(0.04, 0.15);
-        }
-    }
-}
+constexpr Stream kWaterFlow{300, 1500, 0.12, 0};
+constexpr Stream kRiver{150, 900, 0.1, 0.12};
 
 Samples stream(Random& random, std::size_t n, const Stream& stream) {
     const double seconds = double(n) / kRate;
@@ -51,17 +31,19 @@ Samples stream(Random& random, std::size_t n, const Stream& stream) {
     const double ratio = stream.mostPerSecond / stream.fewestPerSecond;
     for (double t = 0; t < seconds;) {
         const std::size_t i = frames(t) % n;
-        const double mix01 = std::clamp(0.5 + 0.3 * surge[i], 0.0, 1.0);
+        const double mix01 = std::clamp(0.5 + 0.12 * surge[i], 0.0, 1.0);
         const double rate = stream.fewestPerSecond * std::pow(ratio, mix01);
-        const double largest = 0.01 * std::clamp(0.7 + 0.2 * size[i], 0.35, 1.0);
+        const double largest = 0.01 * std::clamp(0.8 + 0.08 * size[i], 0.6, 1.0);
         const double radius = random.logUniform(0.001, largest);
-        addBubble(out, t, radius, std::pow(radius / 0.003, 1.2) * random.range(0.3, 1.0) * 0.05,
+        addBubble(out, t, radius, std::pow(radius / 0.003, 1.5) * random.range(0.3, 1.0) * 0.05,
                   true);
         t += random.exponential(1.0 / rate);
     }
     Samples bed = pinkNoise(random, n, 300, 3000);
     mix(out, bed, stream.bedLevel * rms(out) / std::max(rms(bed), 1e-9) * 1.0);
-    if (stream.birdsPerSecond > 0) addBirdCalls(out, random, stream.birdsPerSecond);
+    if (stream.birdsPerSecond > 0)
+        addBirdCalls(out, random,
+                     {stream.birdsPerSecond, 2500, 4500, 2, 6, 0.06, 0.16, 0.3, 0.1, 0.25});
     reverberate(out, kForest, true);
     return out;
 }

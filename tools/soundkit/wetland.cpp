@@ -2,13 +2,13 @@
 // and 8 kHz, each with its own pitch and period), a frog chorus whose callers overlap or alternate,
 // pink noise below 2 kHz about 20 dB down, and by day a few distant bird whistles. The night bed is
 // crickets and a very low wind. Rows of the bed table give each bed its mix.
+#include "bird_calls.h"
 #include "cricket.h"
 #include "filters.h"
 #include "frog.h"
 #include "recipe.h"
 #include "reverb.h"
 #include "spectrum.h"
-#include "syllable.h"
 
 #include <cmath>
 
@@ -27,7 +27,7 @@ struct Bed {
 
 constexpr Bed kSwamp{6, 3000, 7000, 3, 2, 0.05, 0.05, 2000};
 constexpr Bed kJungle{8, 3500, 8000, 2, 1, 0.12, 0.05, 2000};
-constexpr Bed kNight{4, 3800, 5000, 0, 1, 0.0, 0.06, 350};
+constexpr Bed kNight{4, 3800, 5000, 0, 0, 0.0, 0.06, 350};
 
 void addFrogs(std::span<float> out, Random& random, const FrogCall& call, double meanGap,
               double level) {
@@ -37,25 +37,6 @@ void addFrogs(std::span<float> out, Random& random, const FrogCall& call, double
         for (int r = 0; r < repeats; ++r)
             addAt(out, t + r * call.seconds * 1.3, renderFrogCall(random, call),
                   level * random.jitter(1.0, 0.2), true);
-    }
-}
-
-void addDistantBirds(std::span<float> out, Random& random, double perSecond) {
-    const double seconds = double(out.size()) / kRate;
-    for (double t = random.exponential(1.0 / perSecond); t < seconds;
-         t += random.exponential(1.0 / perSecond)) {
-        const double base = random.range(1800, 3500);
-        const int notes = random.integer(2, 4);
-        for (int i = 0; i < notes; ++i) {
-            const Syllable note{random.range(0.12, 0.3),
-                                base * random.range(0.9, 1.2),
-                                base * random.range(0.8, 1.4),
-                                0,
-                                0,
-                                random.range(-3, 3)};
-            addAt(out, t + i * random.range(0.2, 0.4), renderSyllable(random, note),
-                  random.range(0.04, 0.1), true);
-        }
     }
 }
 
@@ -76,7 +57,9 @@ Samples renderBed(Random& random, std::size_t n, const Bed& bed) {
         addFrogs(out, random, kTreeFrog, random.range(2, 5), random.range(0.05, 0.12));
     for (int i = 0; i < bed.bullfrogs; ++i)
         addFrogs(out, random, kBullfrog, random.range(6, 12), random.range(0.12, 0.25));
-    if (bed.birdsPerSecond > 0) addDistantBirds(out, random, bed.birdsPerSecond);
+    if (bed.birdsPerSecond > 0)
+        addBirdCalls(out, random,
+                     {bed.birdsPerSecond, 1800, 3500, 2, 4, 0.12, 0.3, 0.0, 0.04, 0.1});
     reverberate(out, kForest, true);
     Samples air = pinkNoise(random, n, 30, bed.airHighHz);
     const Samples gust = smoothRandom(random, n, 0.03, 0.12);

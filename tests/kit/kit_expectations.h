@@ -1,0 +1,29 @@
+// What each file of the kit should measure: whether it loops, its category, the band its median
+// spectral centroid should fall in, and for tonal sounds the partials or the pitch it must carry.
+// The bands follow the sound design: rain 3-6 kHz, crickets and cicada 4-5.5 kHz, flowing water
+// 0.4-1.5 kHz, surf and wind 150-600 Hz; the others are set from each sound's described pitch and
+// resonances.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace kitcheck {
+
+struct SoundExpectation {
+    std::string_view file; // name in the program's folder
+    bool loop;
+    std::string_view category;
+    double centroidLowHz, centroidHighHz;
+    std::vector<double> partialsHz;         // each must stand out as a spectral peak within +-1 %
+    double pitchLowHz = 0, pitchHighHz = 0; // where the strongest spectral peak lies, if set
+};
+
+std::span<const SoundExpectation> soundExpectations();
+
+// Test output names a row by its file.
+void PrintTo(const SoundExpectation& sound, std::ostream* out);
+
+} // namespace kitcheck

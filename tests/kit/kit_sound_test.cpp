@@ -1,0 +1,169 @@
+// Checks on every wave file of the kit: format, DC, loudness and true peak, median spectral
+// centroid in its category's band, and the partials or pitch of tonal sounds; for every loop the
+// seam test and the repetition test. A failure names the file and the figure.
+#include "audio/catalogue_table.h"
+#include "kit_expectations.h"
+#include "measures.h"
+#include "wave_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <numeric>
+#include <set>
+#include <string>
+
+namespace kitcheck {
+namespace {
+
+std::string testName(const testing::TestParamInfo<SoundExpectation>& info) {
+    std::string name;
+    for (char c : info.param.file.substr(0, info.param.file.size() - 4))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+Wave load(const SoundExpectation& sound) {
+    return readWave(kitFolder() / sound.file);
+}
+
+class KitSound : public testing::TestWithParam<SoundExpectation> {};
+
+TEST_P(KitSound, IsMonoPcm16At44100WithoutDc) {
+    const Wave wave = load(GetParam());
+    EXPECT_TRUE(wave.pcm16) << GetParam().file;
+    EXPECT_EQ(wave.rate, 44100) << GetParam().file;
+    EXPECT_EQ(wave.channels, 1) << GetParam().file;
+    ASSERT_FALSE(wave.samples.empty()) << GetParam().file;
+    const double mean = std::accumulate(wave.samples.begin(), wave.samples.end(), 0.0) /
+                        double(wave.samples.size());
+    EXPECT_LT(std::fabs(mean), 1e-3) << GetParam().file << " DC " << mean;
+}
+
+TEST_P(KitSound, LoudnessAndTruePeakOnTarget) {
+    const auto& sound = GetParam();
+    const Loudness measured = measureLoudness(load(sound).samples, sound.loop);
+    if (sound.loop) {
+        EXPECT_NEAR(measured.lufs, -26.0, 1.0) << sound.file << " integrated loudness (LUFS)";
+        // Surf, wind and thunder may swell; the other beds stay even.
+        const bool swells = sound.category.starts_with("surf") || sound.file == "thunder_rain.wav";
+        if (sound.file != "ringin1.wav") { // a ring and then silence, by its nature
+            EXPECT_LE(measured.rangeLu, swells ? 10.0 : 5.0)
+                << sound.file << " loudness range (LU)";
+        }
+    } else {
+        EXPECT_GE(measured.lufs, -24.0) << sound.file << " maximum momentary loudness (LUFS)";
+        EXPECT_LE(measured.lufs, -20.0) << sound.file << " maximum momentary loudness (LUFS)";
+    }
+    EXPECT_LE(measured.truePeakDb, -1.0) << sound.file << " true peak (dBTP)";
+    std::cout << "  " << sound.file << " " << measured.lufs << " LUFS, " << measured.truePeakDb
+              << " dBTP, range " << measured.rangeLu << " LU\n";
+}
+
+TEST_P(KitSound, CentroidInItsCategorysBand) {
+    const auto& sound = GetParam();
+    const double centroid = medianCentroidHz(load(sound).samples);
+    EXPECT_GE(centroid, sound.centroidLowHz)
+        << sound.file << " (" << sound.category << ") median centroid Hz";
+    EXPECT_LE(centroid, sound.centroidHighHz)
+        << sound.file << " (" << sound.category << ") median centroid Hz";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, KitSound,
+                         testing::ValuesIn(soundExpectations().begin(), soundExpectations().end()),
+                         testName);
+
+std::vector<SoundExpectation> rowsWhere(bool (*keep)(const SoundExpectation&)) {
+    std::vector<SoundExpectation> rows;
+    std::copy_if(soundExpectations().begin(), soundExpectations().end(), std::back_inserter(rows),
+                 keep);
+    return rows;
+}
+
+class KitTonalSound : public testing::TestWithParam<SoundExpectation> {};
+
+TEST_P(KitTonalSound, CarriesItsPartialsAndPitch) {
+    const auto& sound = GetParam();
+    const auto spectrum = longTermSpectrumDb(load(sound).samples);
+    for (double hz : sound.partialsHz)
+        EXPECT_GE(partialProminenceDb(spectrum, hz), 10.0)
+            << sound.file << " partial at " << hz << " Hz (dB above its surroundings)";
+    if (sound.pitchHighHz > 0) {
+        const double strongest = strongestPeakHz(spectrum);
+        EXPECT_GE(strongest, sound.pitchLowHz) << sound.file << " strongest peak Hz";
+        EXPECT_LE(strongest, sound.pitchHighHz) << sound.file << " strongest peak Hz";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTonalFile, KitTonalSound,
+                         testing::ValuesIn(rowsWhere([](const SoundExpectation& s) {
+                             return !s.partialsHz.empty() || s.pitchHighHz > 0;
+                         })),
+                         testName);
+
+class KitLoop : public testing::TestWithParam<SoundExpectation> {};
+
+TEST_P(KitLoop, SeamRanksBelowThe99thPercentile) {
+    std::string ranks;
+    for (const SeamFigure& figure : seamTest(load(GetParam()).samples)) {
+        EXPECT_LT(figure.percentile, 99.0)
+            << GetParam().file << " seam " << figure.measure << " " << figure.seam
+            << " ranks at percentile " << figure.percentile;
+        ranks += " " + figure.measure + " " + std::to_string(int(figure.percentile));
+    }
+    std::cout << "  " << GetParam().file << " seam percentiles:" << ranks << "\n";
+}
+
+TEST_P(KitLoop, SoundsThroughout) {
+    // The alarm rings two seconds in six; every bed sounds all the time.
+    const double least = GetParam().file == "ringin1.wav" ? 0.3 : 0.95;
+    const double share = soundingShare(load(GetParam()).samples);
+    EXPECT_GE(share, least) << GetParam().file
+                            << " sounds within 30 LU of its loudest moment in only " << share * 100
+                            << " % of the file";
+}
+
+TEST_P(KitLoop, DoesNotRepeatItself) {
+    const Repetition repetition = repetitionTest(load(GetParam()).samples);
+    EXPECT_LT(repetition.peak, 0.1) << GetParam().file << " autocorrelation " << repetition.peak
+                                    << " at lag " << repetition.lagSeconds << " s";
+    std::cout << "  " << GetParam().file << " largest autocorrelation " << repetition.peak << " at "
+              << repetition.lagSeconds << " s\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLoop, KitLoop,
+    testing::ValuesIn(rowsWhere([](const SoundExpectation& s) { return s.loop; })), testName);
+
+TEST(Kit, HoldsEveryCatalogueFileUnderItsExactName) {
+    std::set<std::string_view> catalogueFiles, expected;
+    for (const auto& entry : sylvane::audio::catalogue()) {
+        const auto name = entry.file.substr(1);
+        catalogueFiles.insert(name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(kitFolder() / std::string(name))) << name;
+        if (entry.mode == sylvane::audio::PlayMode::Loop) {
+            const auto row =
+                std::find_if(soundExpectations().begin(), soundExpectations().end(),
+                             [&](const SoundExpectation& s) { return s.file == name; });
+            ASSERT_NE(row, soundExpectations().end()) << name;
+            EXPECT_TRUE(row->loop) << name << " is played looping";
+        }
+    }
+    for (const auto& sound : soundExpectations())
+        expected.insert(sound.file);
+    EXPECT_EQ(catalogueFiles, expected)
+        << "the checks' table and the catalogue name different files";
+}
+
+TEST(Kit, PcmFitsTheBudget) {
+    std::uintmax_t bytes = 0;
+    for (const auto& sound : soundExpectations())
+        bytes += std::filesystem::file_size(kitFolder() / sound.file);
+    EXPECT_LE(bytes, 150u * 1000 * 1000) << "the kit's wave files take " << bytes << " bytes";
+}
+
+} // namespace
+} // namespace kitcheck
