@@ -7,10 +7,12 @@ namespace sylvane::audio {
 
 MasterVolume::MasterVolume(Console& console, Engine& engine) : console_(console), engine_(engine) {
     console.scrlVol().dragged.connect([this] {
-        if (engine_.ready()) engine_.setGroupVolume(VolumeGroup::Background, console_.scrlVol().value());
+        if (engine_.ready())
+            engine_.setGroupVolume(VolumeGroup::Background, console_.scrlVol().value());
     });
     console.hScroll(3).dragged.connect([this] {
-        if (engine_.ready()) engine_.setGroupVolume(VolumeGroup::Random, console_.hScroll(3).value());
+        if (engine_.ready())
+            engine_.setGroupVolume(VolumeGroup::Random, console_.hScroll(3).value());
     });
     console.command(12).clicked.connect([this] { mute(); });
     console.command(22).clicked.connect([this] { unmute(); });

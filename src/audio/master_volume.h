@@ -1,7 +1,8 @@
 // The console's output level: the "Background" (scrlVol) and "Random" (HScroll3) sliders set their
 // volume groups while the user drags their thumbs (arrow and track clicks and program writes move
 // them without changing any volume); "Mute" turns every sound of entries 1 to 56 down to -3000 and
-// "Loud" back up to 0. The hidden HScroll22 holds the overall level. The alarm sound is in no group.
+// "Loud" back up to 0. The hidden HScroll22 holds the overall level. The alarm sound is in no
+// group.
 #pragma once
 
 namespace sylvane {
@@ -16,13 +17,13 @@ inline constexpr int kQuietest = -3000;
 inline constexpr int kLoudest = 0;
 
 class MasterVolume {
-public:
+  public:
     MasterVolume(Console& console, Engine& engine);
 
     void mute();   // Command12 "Mute"
     void unmute(); // Command22 "Loud"
 
-private:
+  private:
     Console& console_;
     Engine& engine_;
 };

@@ -4,13 +4,15 @@ namespace sylvane {
 
 Program::Program(TimerQueue& timers, Platform platform)
     : platform_(std::move(platform)), console_(timers), engine_(platform_.audio),
-      picture_(console_.picture1(), platform_.programFolder), channels_(console_, engine_, picture_),
-      scheduler_(console_, engine_), banks_(console_), resume_(console_, engine_, picture_),
-      volume_(console_, engine_),
+      picture_(console_.picture1(), platform_.programFolder),
+      channels_(console_, engine_, picture_), scheduler_(console_, engine_), banks_(console_),
+      resume_(console_, engine_, picture_), volume_(console_, engine_),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
                platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}) {}
 
-void Program::create() { startUp_.createConsole(); }
+void Program::create() {
+    startUp_.createConsole();
+}
 
 void Program::close() {
     if (closed_) return;

@@ -32,7 +32,7 @@ struct Platform {
 };
 
 class Program {
-public:
+  public:
     Program(TimerQueue& timers, Platform platform);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -46,7 +46,7 @@ public:
     audio::Engine& engine() { return engine_; }
     StartUp& startUp() { return startUp_; }
 
-private:
+  private:
     Platform platform_;
     Console console_;
     audio::Engine engine_;

@@ -27,33 +27,39 @@ void forBank(int bank, Visit visit) {
 StartUp::StartUp(Console& console, audio::Engine& engine, mixer::ScenePicture& picture,
                  Dialogs& dialogs, const WallClock& wallClock, std::filesystem::path programFolder,
                  StartUpHooks hooks)
-    : console_(console), engine_(engine), picture_(picture), dialogs_(dialogs), wallClock_(wallClock),
-      folder_(std::move(programFolder)), hooks_(std::move(hooks)) {
+    : console_(console), engine_(engine), picture_(picture), dialogs_(dialogs),
+      wallClock_(wallClock), folder_(std::move(programFolder)), hooks_(std::move(hooks)) {
     console.timer(52).tick.connect([this] { initialise(); });
 }
 
-void StartUp::showTime() { console_.label(11).setCaption(timeText(wallClock_.now())); }
+void StartUp::showTime() {
+    console_.label(11).setCaption(timeText(wallClock_.now()));
+}
 
 void StartUp::createConsole() {
     Console& c = console_;
     c.timer(48).setEnabled(false);
-    for (int row = 0; row < Console::kRows; ++row) c.label15(row).setVisible(false);
+    for (int row = 0; row < Console::kRows; ++row)
+        c.label15(row).setVisible(false);
     forBank(2, [&](const auto& sound) { c.hScroll(sound.slider).setVisible(false); });
     picture_.show(mixer::kStartPicture);
     c.timer(25).setEnabled(false);
     // Every random sound off: each slider's change handler disarms its timer.
     c.hScroll(2).setValue(mixer::kLastPlayAt);
     c.hScroll(1).setValue(mixer::kLastPlayAt);
-    for (const auto& sound : mixer::randomSoundTable()) c.hScroll(sound.slider).setValue(mixer::kLastPlayAt);
+    for (const auto& sound : mixer::randomSoundTable())
+        c.hScroll(sound.slider).setValue(mixer::kLastPlayAt);
     c.image1().setVisible(false);
     c.timer(22).setEnabled(true);
     showTime();
     c.label(6).setVisible(false);
-    for (int n = 1; n <= 3; ++n) c.check(n).setValue(0);
+    for (int n = 1; n <= 3; ++n)
+        c.check(n).setValue(0);
     lockFirstBank();
     // The device list is read by each attempt of the initialiser; nothing to hold on to here.
     if (hooks_.runEventsOnce) hooks_.runEventsOnce();
-    for (int row = 0; row < Console::kRows; ++row) c.label15(row).setForeColour(c.label1(1).foreColour());
+    for (int row = 0; row < Console::kRows; ++row)
+        c.label15(row).setForeColour(c.label1(1).foreColour());
 }
 
 void StartUp::lockFirstBank() {
@@ -70,9 +76,11 @@ void StartUp::lockFirstBank() {
 
 void StartUp::initialise() {
     Console& c = console_;
-    for (const char* menu : {"Help", "options", "alarm"}) c.findMenu(menu)->setEnabled(true);
+    for (const char* menu : {"Help", "options", "alarm"})
+        c.findMenu(menu)->setEnabled(true);
     c.text1().setText("00:00");
-    for (int n : {23, 24, 22, 20}) c.command(n).setEnabled(true);
+    for (int n : {23, 24, 22, 20})
+        c.command(n).setEnabled(true);
     c.command(21).setEnabled(false);
     c.timer(25).setEnabled(true);
     c.command(22).setVisible(false);
@@ -88,10 +96,12 @@ void StartUp::initialise() {
     c.scrlVol().setEnabled(false);
     c.hScroll(22).setEnabled(false);
     c.label(6).setVisible(false);
-    for (int n = 1; n <= Console::kChannels; ++n) c.check(n).setEnabled(false);
+    for (int n = 1; n <= Console::kChannels; ++n)
+        c.check(n).setEnabled(false);
     engine_.setReady(false);
     lockFirstBank();
-    for (int row = 0; row < Console::kRows; ++row) c.label15(row).setForeColour(c.label1(1).foreColour());
+    for (int row = 0; row < Console::kRows; ++row)
+        c.label15(row).setForeColour(c.label1(1).foreColour());
     // Each attempt reads the list afresh; earlier attempts' lines are not kept twice.
     c.cmbDevices().clear();
     engine_.readDeviceList(c.cmbDevices());
@@ -112,8 +122,10 @@ void StartUp::unlock() {
     c.hScroll(22).setEnabled(true);
     c.command(12).setEnabled(true);
     c.label(6).setVisible(true);
-    for (int n : kPresetButtons) c.command(n).setVisible(true);
-    for (int n : {4, 5, 6, 7}) c.command(n).setEnabled(true);
+    for (int n : kPresetButtons)
+        c.command(n).setVisible(true);
+    for (int n : {4, 5, 6, 7})
+        c.command(n).setEnabled(true);
     c.hScroll(2).setEnabled(true);
     c.hScroll(3).setEnabled(true);
     c.hScroll(1).setEnabled(true);
@@ -121,7 +133,8 @@ void StartUp::unlock() {
     forBank(1, [&](const auto& sound) {
         if (sound.slider > 3) c.hScroll(sound.slider).setEnabled(true);
     });
-    for (int n = 1; n <= Console::kChannels; ++n) c.check(n).setEnabled(true);
+    for (int n = 1; n <= Console::kChannels; ++n)
+        c.check(n).setEnabled(true);
 }
 
 bool StartUp::openEngineAndLoad() {

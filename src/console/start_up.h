@@ -1,9 +1,10 @@
 // How the console comes up, in two stages. Creation puts every control into a quiet, locked state
-// (every random sound off, the second bank hidden, most controls disabled). One second later Timer52
-// runs the deferred initialiser: it applies the settings file, reads the device list, unlocks the
-// console, opens the engine and loads the catalogue. On success the engine is ready and Timer52
-// stops; on failure the user is told ("Fatal Error") and the next tick of Timer52 tries everything
-// again. The resume pass (Timer25), armed here, then brings the restored soundscape to life.
+// (every random sound off, the second bank hidden, most controls disabled). One second later
+// Timer52 runs the deferred initialiser: it applies the settings file, reads the device list,
+// unlocks the console, opens the engine and loads the catalogue. On success the engine is ready and
+// Timer52 stops; on failure the user is told ("Fatal Error") and the next tick of Timer52 tries
+// everything again. The resume pass (Timer25), armed here, then brings the restored soundscape to
+// life.
 #pragma once
 
 #include <filesystem>
@@ -28,9 +29,10 @@ struct StartUpHooks {
 };
 
 class StartUp {
-public:
+  public:
     static constexpr const char* kFailureTitle = "Fatal Error";
-    static constexpr const char* kFailureText = "Unable to initialise DirectSound8, please check drivers.";
+    static constexpr const char* kFailureText =
+        "Unable to initialise DirectSound8, please check drivers.";
 
     StartUp(Console& console, audio::Engine& engine, mixer::ScenePicture& picture, Dialogs& dialogs,
             const WallClock& wallClock, std::filesystem::path programFolder, StartUpHooks hooks);
@@ -40,7 +42,7 @@ public:
     // One attempt of the deferred initialiser (each tick of Timer52 until one succeeds).
     void initialise();
 
-private:
+  private:
     void showTime();
     void lockFirstBank();
     void unlock();

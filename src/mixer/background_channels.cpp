@@ -7,7 +7,8 @@
 
 namespace sylvane::mixer {
 
-BackgroundChannels::BackgroundChannels(Console& console, audio::Engine& engine, ScenePicture& picture)
+BackgroundChannels::BackgroundChannels(Console& console, audio::Engine& engine,
+                                       ScenePicture& picture)
     : console_(console), engine_(engine), picture_(picture) {
     for (const ChannelRow& channel : channelTable())
         console.check(channel.checkBox).changed.connect([this, &channel] { boxChanged(channel); });

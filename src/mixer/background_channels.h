@@ -4,12 +4,8 @@
 // does nothing beyond the box itself; the resume pass starts the ticked loops later.
 #pragma once
 
-namespace sylvane {
-class Console;
-namespace audio {
-class Engine;
-}
-} // namespace sylvane
+#include "audio/engine.h"
+#include "console/console.h"
 
 namespace sylvane::mixer {
 
@@ -17,10 +13,10 @@ class ScenePicture;
 struct ChannelRow;
 
 class BackgroundChannels {
-public:
+  public:
     BackgroundChannels(Console& console, audio::Engine& engine, ScenePicture& picture);
 
-private:
+  private:
     void boxChanged(const ChannelRow& channel);
 
     Console& console_;

@@ -54,7 +54,8 @@ void RandomBanks::clearRandom() {
 
 void RandomBanks::followColour() {
     const auto colour = console_.label1(0).foreColour();
-    for (int row = 0; row < Console::kRows; ++row) console_.label15(row).setForeColour(colour);
+    for (int row = 0; row < Console::kRows; ++row)
+        console_.label15(row).setForeColour(colour);
 }
 
 } // namespace sylvane::mixer

@@ -11,15 +11,15 @@ class Console;
 namespace sylvane::mixer {
 
 class RandomBanks {
-public:
+  public:
     explicit RandomBanks(Console& console);
 
-    void showBank1();   // Command23 "1"
-    void showBank2();   // Command24 "2"
-    void clearRandom(); // Command2 "Clear Random"
+    void showBank1();    // Command23 "1"
+    void showBank2();    // Command24 "2"
+    void clearRandom();  // Command2 "Clear Random"
     void followColour(); // tick of Timer53
 
-private:
+  private:
     void setSliders(int bank, bool visible);
     void setCaptions(int bank, bool visible);
 

@@ -10,8 +10,10 @@ namespace {
 
 int nextInterval(IntervalRule rule, double r, int value) {
     switch (rule) {
-    case IntervalRule::A: return intOf(r * 25) * value + 1;
-    case IntervalRule::B: return intOf(r * 32) * value;
+    case IntervalRule::A:
+        return intOf(r * 25) * value + 1;
+    case IntervalRule::B:
+        return intOf(r * 32) * value;
     }
     return 0;
 }

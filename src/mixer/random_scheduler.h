@@ -1,20 +1,16 @@
 // The random-sound scheduler: forty frequency sliders, each with a timer of its own.
 //
-// A change of slider S to V arms its timer T with a first wait of Int(r * 4000) + V ms, and switches
-// the sound off when V >= 1999. Each tick of T plays the sound once, draws the next wait by the
-// row's rule (A: Int(r * 25) * V + 1; B: Int(r * 32) * V, where 0 leaves T enabled but silent: the
-// sound stalls until S changes) and, for rows that take part, places the sound in space. A tick with
-// V = 2000 switches T off after one last play. Ticks do nothing, and stay armed, until the engine is
-// ready. The random numbers come from the console's one source in a fixed order: per tick the
-// interval first, then the position.
+// A change of slider S to V arms its timer T with a first wait of Int(r * 4000) + V ms, and
+// switches the sound off when V >= 1999. Each tick of T plays the sound once, draws the next wait
+// by the row's rule (A: Int(r * 25) * V + 1; B: Int(r * 32) * V, where 0 leaves T enabled but
+// silent: the sound stalls until S changes) and, for rows that take part, places the sound in
+// space. A tick with V = 2000 switches T off after one last play. Ticks do nothing, and stay armed,
+// until the engine is ready. The random numbers come from the console's one source in a fixed
+// order: per tick the interval first, then the position.
 #pragma once
 
-namespace sylvane {
-class Console;
-namespace audio {
-class Engine;
-}
-} // namespace sylvane
+#include "audio/engine.h"
+#include "console/console.h"
 
 namespace sylvane::mixer {
 
@@ -25,10 +21,10 @@ inline constexpr int kOffFrom = 1999; // a change to this value or above switche
 inline constexpr int kLastPlayAt = 2000;
 
 class RandomScheduler {
-public:
+  public:
     RandomScheduler(Console& console, audio::Engine& engine);
 
-private:
+  private:
     void sliderChanged(const RandomSoundRow& sound);
     void timerTicked(const RandomSoundRow& sound);
 

@@ -56,6 +56,8 @@ constexpr std::array<RandomSoundRow, kRandomSoundCount> kRows{{
 
 } // namespace
 
-std::span<const RandomSoundRow> randomSoundTable() { return kRows; }
+std::span<const RandomSoundRow> randomSoundTable() {
+    return kRows;
+}
 
 } // namespace sylvane::mixer

@@ -1,15 +1,15 @@
-// The forty random sounds: for each, its bank and row on the console, the frequency slider and timer
-// that drive it, the catalogue entry it plays, its interval rule and whether it takes a stereo
-// position under the spatial option. Two rows may play the same wave file; each still has an entry
-// of its own.
+// The forty random sounds: for each, its bank and row on the console, the frequency slider and
+// timer that drive it, the catalogue entry it plays, its interval rule and whether it takes a
+// stereo position under the spatial option. Two rows may play the same wave file; each still has an
+// entry of its own.
 #pragma once
 
 #include <span>
 
 namespace sylvane::mixer {
 
-// How the next interval is drawn at each tick, with r from the random source and V the slider value:
-// A: Int(r * 25) * V + 1 (never 0); B: Int(r * 32) * V (0 stalls the sound).
+// How the next interval is drawn at each tick, with r from the random source and V the slider
+// value: A: Int(r * 25) * V + 1 (never 0); B: Int(r * 32) * V (0 stalls the sound).
 enum class IntervalRule { A, B };
 
 struct RandomSoundRow {

@@ -5,23 +5,19 @@
 // armed.
 #pragma once
 
-namespace sylvane {
-class Console;
-namespace audio {
-class Engine;
-}
-} // namespace sylvane
+#include "audio/engine.h"
+#include "console/console.h"
 
 namespace sylvane::mixer {
 
 class ScenePicture;
 
 class ResumePass {
-public:
+  public:
     ResumePass(Console& console, audio::Engine& engine, ScenePicture& picture);
     void run();
 
-private:
+  private:
     Console& console_;
     audio::Engine& engine_;
     ScenePicture& picture_;

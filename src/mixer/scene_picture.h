@@ -11,14 +11,14 @@
 namespace sylvane::mixer {
 
 class ScenePicture {
-public:
+  public:
     ScenePicture(PictureBox& box, std::filesystem::path programFolder)
         : box_(box), folder_(std::move(programFolder)) {}
 
     // literal: a picture file literal of the program's tables, e.g. "\\firepic.gif".
     void show(std::string_view literal);
 
-private:
+  private:
     PictureBox& box_;
     std::filesystem::path folder_;
 };

@@ -3,12 +3,8 @@
 // drawn from the console's random source. With the option off the sound keeps its last position.
 #pragma once
 
-namespace sylvane {
-class Console;
-namespace audio {
-class Engine;
-}
-} // namespace sylvane
+#include "audio/engine.h"
+#include "console/console.h"
 
 namespace sylvane::mixer {
 

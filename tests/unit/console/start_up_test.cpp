@@ -19,9 +19,11 @@ TEST(StartUp, CreationLeavesTheConsoleLockedAndQuiet) {
     ProgramFixture fixture;
     fixture.program->create();
     Console& console = fixture.console();
-    for (int n : {1, 2, 4, 21, 23, 28, 42}) EXPECT_EQ(console.hScroll(n).value(), 2000) << n;
+    for (int n : {1, 2, 4, 21, 23, 28, 42})
+        EXPECT_EQ(console.hScroll(n).value(), 2000) << n;
     for (int n = 1; n <= 50; ++n)
-        if (auto* timer = console.findTimer("Timer" + std::to_string(n)); timer && (n <= 20 || n >= 31))
+        if (auto* timer = console.findTimer("Timer" + std::to_string(n));
+            timer && (n <= 20 || n >= 31))
             EXPECT_FALSE(timer->enabled()) << timer->name();
     EXPECT_FALSE(console.label15(0).visible());
     EXPECT_FALSE(console.hScroll(30).visible());
@@ -51,14 +53,16 @@ TEST(StartUp, OneSecondLaterTheEngineIsReadyAndTheConsoleUnlocked) {
     EXPECT_TRUE(console.timer(25).enabled());
     EXPECT_TRUE(fixture.dialogs.shown.empty());
     EXPECT_EQ(console.text1().text(), "00:00");
-    EXPECT_EQ(console.cmbDevices().items(), (std::vector<std::string>{"Default output", "Headphones"}));
+    EXPECT_EQ(console.cmbDevices().items(),
+              (std::vector<std::string>{"Default output", "Headphones"}));
     EXPECT_EQ(console.cmbDevices().listIndex(), 0);
     EXPECT_FALSE(console.cmbDevices().visible());
     EXPECT_TRUE(console.label(6).visible());
     EXPECT_FALSE(console.command(22).visible());
     EXPECT_TRUE(console.command(12).visible());
     EXPECT_FALSE(console.command(21).visible());
-    for (const char* name : {"scrlVol", "HScroll1", "HScroll3", "HScroll21", "Check1", "Check15", "Command2"})
+    for (const char* name :
+         {"scrlVol", "HScroll1", "HScroll3", "HScroll21", "Check1", "Check15", "Command2"})
         EXPECT_TRUE(console.findControl(name)->enabled()) << name;
     EXPECT_TRUE(console.findMenu("Menu")->enabled());
     EXPECT_FALSE(anyFirstBankTimerEnabled(console)) << "the resume pass arms them";
@@ -69,7 +73,8 @@ TEST(StartUp, AMissingFileThatNothingPlaysStillFailsWithFatalErrorAndRetriesEver
     fixture.createAndStart();
     ASSERT_EQ(fixture.dialogs.shown.size(), 1u);
     EXPECT_EQ(fixture.dialogs.shown[0].title, "Fatal Error");
-    EXPECT_EQ(fixture.dialogs.shown[0].text, "Unable to initialise DirectSound8, please check drivers.");
+    EXPECT_EQ(fixture.dialogs.shown[0].text,
+              "Unable to initialise DirectSound8, please check drivers.");
     EXPECT_EQ(fixture.dialogs.shown[0].icon, Dialogs::Icon::Critical);
     EXPECT_FALSE(fixture.engine().ready());
     EXPECT_TRUE(fixture.console().timer(52).enabled());
@@ -110,7 +115,8 @@ TEST(StartUp, AFailureFollowedBySuccessEndsReady) {
     EXPECT_TRUE(fixture.engine().ready());
     EXPECT_FALSE(fixture.console().timer(52).enabled());
     EXPECT_EQ(fixture.dialogs.shown.size(), 1u);
-    EXPECT_EQ(fixture.console().cmbDevices().items().size(), 1u) << "each attempt reads the list afresh";
+    EXPECT_EQ(fixture.console().cmbDevices().items().size(), 1u)
+        << "each attempt reads the list afresh";
 }
 
 TEST(StartUp, ClosingReleasesWhateverExistsAfterAFailedStart) {

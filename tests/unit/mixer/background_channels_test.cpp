@@ -91,11 +91,14 @@ TEST(ResumePass, StartsTheLoopsTickedBeforeTheEngineWasReadyWithTheResumeOrderPi
     for (const Case& c : cases) {
         ProgramFixture fixture;
         fixture.program->create();
-        for (int box : c.ticked) fixture.console().check(box).setValue(1);
+        for (int box : c.ticked)
+            fixture.console().check(box).setValue(1);
         fixture.time.advanceBy(1000);
-        for (int entry : c.loops) EXPECT_FALSE(fixture.engine().isPlaying(entry)) << "not before the pass";
+        for (int entry : c.loops)
+            EXPECT_FALSE(fixture.engine().isPlaying(entry)) << "not before the pass";
         fixture.time.advanceBy(510);
-        for (int entry : c.loops) EXPECT_TRUE(fixture.engine().isPlaying(entry)) << entry;
+        for (int entry : c.loops)
+            EXPECT_TRUE(fixture.engine().isPlaying(entry)) << entry;
         EXPECT_EQ(shownPicture(fixture.console()), c.picture);
         EXPECT_FALSE(fixture.console().timer(25).enabled());
     }

@@ -10,7 +10,7 @@ namespace {
 using testing::ProgramFixture;
 
 class ConsoleTest : public ::testing::Test {
-protected:
+  protected:
     ConsoleTest() { fixture.startFully(); }
     ProgramFixture fixture;
     Console& console = fixture.console();
@@ -36,21 +36,25 @@ TEST_F(ConsoleTest, TheBankButtonsSwitchOnlyWhatIsVisible) {
 }
 
 TEST_F(ConsoleTest, ClearRandomSwitchesEverySoundOffThroughItsSlider) {
-    for (int slider : {1, 2, 7, 21, 25, 42}) console.hScroll(slider).setValue(500);
+    for (int slider : {1, 2, 7, 21, 25, 42})
+        console.hScroll(slider).setValue(500);
     int changes = 0; // of sliders that already stand at 2000
-    for (int n : {4, 30}) console.hScroll(n).changed.connect([&] { ++changes; });
+    for (int n : {4, 30})
+        console.hScroll(n).changed.connect([&] { ++changes; });
     console.command(2).click();
     for (int n = 1; n <= 42; ++n)
         if (n != 3 && n != 22) EXPECT_EQ(console.hScroll(n).value(), 2000) << n;
     EXPECT_EQ(changes, 0) << "sliders already at 2000 raise nothing";
-    for (int n : {1, 2, 6, 20, 33, 50}) EXPECT_FALSE(console.timer(n).enabled()) << n;
+    for (int n : {1, 2, 6, 20, 33, 50})
+        EXPECT_FALSE(console.timer(n).enabled()) << n;
 }
 
 TEST_F(ConsoleTest, BankTwoCaptionsFollowTheBankOneColourWithinHalfASecond) {
     console.command(24).click();
     console.label1(0).setForeColour(Colour{255, 0, 0});
     fixture.time.advanceBy(500);
-    for (int row = 0; row < 20; ++row) EXPECT_EQ(console.label15(row).foreColour(), (Colour{255, 0, 0}));
+    for (int row = 0; row < 20; ++row)
+        EXPECT_EQ(console.label15(row).foreColour(), (Colour{255, 0, 0}));
 }
 
 TEST_F(ConsoleTest, DraggingAVolumeSliderSetsItsGroupOnly) {
@@ -70,7 +74,8 @@ TEST_F(ConsoleTest, ArrowClicksAndProgramWritesMoveAVolumeSliderWithoutChangingA
     console.hScroll(3).userStep(-1, false);
     EXPECT_EQ(console.hScroll(3).value(), -200);
     console.scrlVol().setValue(-2400);
-    for (int entry : {1, 10, 36, 56}) EXPECT_EQ(fixture.engine().volume(entry), 0) << entry;
+    for (int entry : {1, 10, 36, 56})
+        EXPECT_EQ(fixture.engine().volume(entry), 0) << entry;
 }
 
 TEST_F(ConsoleTest, MuteThenLoudRestoresEveryGroupAndNeverTouchesTheAlarm) {
@@ -80,12 +85,14 @@ TEST_F(ConsoleTest, MuteThenLoudRestoresEveryGroupAndNeverTouchesTheAlarm) {
     EXPECT_TRUE(console.command(22).visible());
     for (const char* name : {"HScroll3", "HScroll22", "scrlVol"})
         EXPECT_EQ(static_cast<Slider*>(console.findControl(name))->value(), -3000) << name;
-    for (int entry = 1; entry <= 56; ++entry) EXPECT_EQ(fixture.engine().volume(entry), -3000) << entry;
+    for (int entry = 1; entry <= 56; ++entry)
+        EXPECT_EQ(fixture.engine().volume(entry), -3000) << entry;
     EXPECT_EQ(fixture.engine().volume(57), -500);
     console.command(22).click();
     EXPECT_TRUE(console.command(12).visible());
     EXPECT_FALSE(console.command(22).visible());
-    for (int entry = 1; entry <= 56; ++entry) EXPECT_EQ(fixture.engine().volume(entry), 0) << entry;
+    for (int entry = 1; entry <= 56; ++entry)
+        EXPECT_EQ(fixture.engine().volume(entry), 0) << entry;
     EXPECT_EQ(console.scrlVol().value(), 0);
     EXPECT_EQ(console.hScroll(3).value(), 0);
     EXPECT_EQ(fixture.engine().volume(57), -500);

@@ -4,7 +4,6 @@
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 
 namespace sylvane {
@@ -13,7 +12,7 @@ namespace {
 using testing::ProgramFixture;
 
 class RandomSchedulerTest : public ::testing::Test {
-protected:
+  protected:
     RandomSchedulerTest() { fixture.startFully(); }
 
     // Counts the plays of a row: ticks while the engine is ready, at which the scheduler plays.
@@ -94,7 +93,8 @@ TEST_F(RandomSchedulerTest, ATickAt2000PlaysOneLastTimeThenTheSoundIsOff) {
 TEST(RandomScheduler, TicksBeforeTheEngineIsReadyDoNothingAndStayArmed) {
     ProgramFixture early;
     early.program->create();
-    early.console().hScroll(25).setValue(300); // bank 2 is armed at once (a settings file may do so)
+    early.console().hScroll(25).setValue(
+        300); // bank 2 is armed at once (a settings file may do so)
     Timer& crow = early.console().timer(33);
     crow.setInterval(100); // a first wait short enough to fall due before the engine is ready
     const auto draws = early.console().random().drawCount();
@@ -104,7 +104,8 @@ TEST(RandomScheduler, TicksBeforeTheEngineIsReadyDoNothingAndStayArmed) {
     EXPECT_EQ(early.console().random().drawCount(), draws);
     early.time.advanceBy(200); // the tick due at 1000 comes before the initialiser's, at 1100 after
     EXPECT_TRUE(early.engine().ready());
-    EXPECT_EQ(crow.interval() % 300, 0) << "the first tick after loading plays and draws by its rule";
+    EXPECT_EQ(crow.interval() % 300, 0)
+        << "the first tick after loading plays and draws by its rule";
     EXPECT_EQ(early.console().random().drawCount(), draws + 1);
 }
 
@@ -141,7 +142,8 @@ TEST_F(RandomSchedulerTest, IntervalsFollowTheirRuleUniformly) {
         console.hScroll(c.slider).setValue(value);
         fixture.time.advanceBy(3'600'000);
         int total = 0;
-        for (int count : seen) total += count;
+        for (int count : seen)
+            total += count;
         ASSERT_GT(total, 3000);
         double chiSquare = 0;
         for (int count : seen) {
@@ -174,7 +176,8 @@ TEST_F(RandomSchedulerTest, SpatialPositionsSpreadEvenlyFromMinus3000To1999) {
     console.hScroll(23).setValue(20);
     fixture.time.advanceBy(2 * 3'600'000);
     ASSERT_GT(plays, 15'000);
-    for (int count : buckets) EXPECT_NEAR(count, plays / 50.0, plays / 50.0 * 0.25);
+    for (int count : buckets)
+        EXPECT_NEAR(count, plays / 50.0, plays / 50.0 * 0.25);
 }
 
 TEST_F(RandomSchedulerTest, RowsWithoutAPositionAndTheOptionOffStayWhereTheyAre) {
@@ -203,7 +206,8 @@ TEST_F(RandomSchedulerTest, EachTickDrawsTheIntervalThenThePosition) {
     EXPECT_EQ(console.random().drawCount() - drawsBefore, 2u * ticks);
     // Replaying the same draws by hand gives the same interval and position.
     RandomSource replay;
-    while (replay.drawCount() < console.random().drawCount() - 2) replay.next();
+    while (replay.drawCount() < console.random().drawCount() - 2)
+        replay.next();
     const int interval = intOf(replay.next() * 32) * 100;
     const int pan = intOf(replay.next() * 5000) - 3000;
     EXPECT_EQ(timer.interval(), interval);

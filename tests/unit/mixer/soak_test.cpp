@@ -22,7 +22,9 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
     fixture.startFully();
     // Rendering a whole day would take minutes; a few frames per step keep the engine's commands
     // flowing, which is all the schedule needs.
-    fixture.time.onTimePassing = [&](std::int64_t, std::int64_t) { fixture.output.renderFrames(64); };
+    fixture.time.onTimePassing = [&](std::int64_t, std::int64_t) {
+        fixture.output.renderFrames(64);
+    };
     Console& console = fixture.console();
     console.dynamic().setValue(1);
 
@@ -47,7 +49,8 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
             expectedDraws += sound.spatial ? 2 : 1;
             const int value = slider.value();
             const int interval = timer.interval();
-            const int multiple = sound.rule == mixer::IntervalRule::A ? (interval - 1) / value : interval / value;
+            const int multiple =
+                sound.rule == mixer::IntervalRule::A ? (interval - 1) / value : interval / value;
             const int multiples = sound.rule == mixer::IntervalRule::A ? 25 : 32;
             EXPECT_EQ(interval, multiple * value + (sound.rule == mixer::IntervalRule::A ? 1 : 0));
             EXPECT_LT(multiple, multiples);
@@ -66,7 +69,8 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
     for (const auto& sound : mixer::randomSoundTable())
         console.hScroll(sound.slider).setValue(200 + 40 * sound.row + (sound.bank == 2 ? 100 : 0));
 
-    for (int hour = 0; hour < 24 && !failed; ++hour) fixture.time.advanceBy(3'600'000);
+    for (int hour = 0; hour < 24 && !failed; ++hour)
+        fixture.time.advanceBy(3'600'000);
 
     EXPECT_EQ(long(console.random().drawCount() - drawsBefore), expectedDraws);
     long ruleBTicks = 0, ruleBStalls = 0;

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QPainter>
-
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -15,7 +14,9 @@
 namespace sylvane::testing {
 namespace {
 
-void put16(std::ofstream& out, std::uint16_t value) { out.put(char(value & 0xFF)).put(char(value >> 8)); }
+void put16(std::ofstream& out, std::uint16_t value) {
+    out.put(char(value & 0xFF)).put(char(value >> 8));
+}
 void put32(std::ofstream& out, std::uint32_t value) {
     put16(out, std::uint16_t(value & 0xFFFF));
     put16(out, std::uint16_t(value >> 16));
@@ -38,7 +39,8 @@ void writeTone(const std::filesystem::path& path, double seconds, double frequen
     out << "data";
     put32(out, frames * 2);
     for (std::uint32_t i = 0; i < frames; ++i)
-        put16(out, std::uint16_t(std::int16_t(8000 * std::sin(2 * M_PI * frequency * i / 44100.0))));
+        put16(out,
+              std::uint16_t(std::int16_t(8000 * std::sin(2 * M_PI * frequency * i / 44100.0))));
 }
 
 std::filesystem::path uniqueFolder() {
@@ -73,11 +75,14 @@ ProgramFolder::~ProgramFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-ProgramFixture::ProgramFixture(const std::set<std::string>& leaveOut, std::vector<std::string> devices)
+ProgramFixture::ProgramFixture(const std::set<std::string>& leaveOut,
+                               std::vector<std::string> devices)
     : folder(leaveOut), output(std::move(devices)) {
-    time.onTimePassing = [this](std::int64_t from, std::int64_t to) { output.renderTime(from, to); };
-    program = std::make_unique<Program>(
-        queue, Platform{output.factory(), dialogs, wallClock, folder.path(), [this] { queue.runDue(); }});
+    time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
+        output.renderTime(from, to);
+    };
+    program = std::make_unique<Program>(queue, Platform{output.factory(), dialogs, wallClock,
+                                                        folder.path(), [this] { queue.runDue(); }});
 }
 
 void ProgramFixture::createAndStart() {

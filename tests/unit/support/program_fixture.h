@@ -19,7 +19,7 @@
 namespace sylvane::testing {
 
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     struct Shown {
         std::string title, text;
         Icon icon;
@@ -39,7 +39,7 @@ public:
 };
 
 class FixedWallClock final : public WallClock {
-public:
+  public:
     TimeOfDay now() const override { return time; }
     TimeOfDay time{10, 30, 0};
 };
@@ -47,17 +47,17 @@ public:
 // A temporary program folder with every wave file of the catalogue (short tones; loops of 0.5 s,
 // one-shots of 0.2 s) and every picture; files named in `leaveOut` are not written.
 class ProgramFolder {
-public:
+  public:
     explicit ProgramFolder(const std::set<std::string>& leaveOut = {});
     ~ProgramFolder();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class ProgramFixture {
-public:
+  public:
     explicit ProgramFixture(const std::set<std::string>& leaveOut = {},
                             std::vector<std::string> devices = {"Offline output"});
 
