@@ -7,7 +7,7 @@ namespace sylvane::console {
 namespace {
 
 constexpr std::array<DesignImage, 8> kImages{{
-    {"\\console.jpg", "console Image1: a calm landscape stretched over the whole window"},
+    {kConsolePicture, "console Image1: a calm landscape stretched over the whole window"},
     {"\\about.jpg", "about window Image1: the program's emblem, a square picture"},
     {"\\record.jpg", "recorder button Record: a red dot"},
     {"\\stop.jpg", "recorder button Stop: a square"},

@@ -13,6 +13,9 @@ struct DesignImage {
     std::string_view description; // what the image is and where it is shown
 };
 
+// The console's full-window picture, shown by Image1 until the picture view replaces it.
+inline constexpr std::string_view kConsolePicture = "\\console.jpg";
+
 std::span<const DesignImage> designImages();
 
 } // namespace sylvane::console

@@ -1,5 +1,7 @@
 #include "console/program.h"
 
+#include "console/design_images_table.h"
+
 namespace sylvane {
 
 Program::Program(TimerQueue& timers, Platform platform)
@@ -8,7 +10,10 @@ Program::Program(TimerQueue& timers, Platform platform)
       channels_(console_, engine_, picture_), scheduler_(console_, engine_), banks_(console_),
       resume_(console_, engine_, picture_), volume_(console_, engine_),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
-               platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}) {}
+               platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}) {
+    // The window's own picture, carried with its design; hidden until the picture view.
+    mixer::showProgramPicture(console_.image1(), platform_.programFolder, console::kConsolePicture);
+}
 
 void Program::create() {
     startUp_.createConsole();

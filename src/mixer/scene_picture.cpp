@@ -6,16 +6,18 @@
 
 namespace sylvane::mixer {
 
-void ScenePicture::show(std::string_view literal) {
-    const auto path = programFile(folder_, literal);
+bool showProgramPicture(PictureBox& box, const std::filesystem::path& programFolder,
+                        std::string_view literal) {
+    const auto path = programFile(programFolder, literal);
     std::string error;
     auto picture = Picture::load(path.string(), &error);
     if (!picture) {
         std::cerr << "sylvane-lite: cannot show the picture " << path << ": " << error
                   << "; the previous picture stays\n";
-        return;
+        return false;
     }
-    box_.setPicture(std::move(picture));
+    box.setPicture(std::move(picture));
+    return true;
 }
 
 } // namespace sylvane::mixer

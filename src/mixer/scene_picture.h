@@ -10,13 +10,18 @@
 
 namespace sylvane::mixer {
 
+// Shows a picture file of the program's folder in a picture box; a file that is missing or cannot
+// be decoded leaves the box as it was and is reported on stderr. False in that case.
+bool showProgramPicture(PictureBox& box, const std::filesystem::path& programFolder,
+                        std::string_view literal);
+
 class ScenePicture {
   public:
     ScenePicture(PictureBox& box, std::filesystem::path programFolder)
         : box_(box), folder_(std::move(programFolder)) {}
 
     // literal: a picture file literal of the program's tables, e.g. "\\firepic.gif".
-    void show(std::string_view literal);
+    void show(std::string_view literal) { showProgramPicture(box_, folder_, literal); }
 
   private:
     PictureBox& box_;

@@ -35,6 +35,8 @@ TEST(StartUp, CreationLeavesTheConsoleLockedAndQuiet) {
     EXPECT_FALSE(console.timer(25).enabled());
     EXPECT_FALSE(console.label(6).visible());
     EXPECT_FALSE(console.image1().visible());
+    ASSERT_TRUE(console.image1().picture())
+        << "the window's own picture, hidden until the picture view";
     EXPECT_EQ(console.label(11).caption(), "10:30:00");
     ASSERT_TRUE(console.picture1().picture());
     EXPECT_EQ(console.label15(7).foreColour(), console.label1(1).foreColour());

@@ -1,6 +1,7 @@
 #include "support/program_fixture.h"
 
 #include "audio/catalogue_table.h"
+#include "console/design_images_table.h"
 #include "core/paths.h"
 #include "soundscape/picture_files_table.h"
 
@@ -60,8 +61,11 @@ ProgramFolder::ProgramFolder(const std::set<std::string>& leaveOut) : path_(uniq
         const double seconds = entry.mode == audio::PlayMode::Once ? 0.2 : 0.5;
         writeTone(programFile(path_, name), seconds, 200.0 + 20.0 * entry.number);
     }
+    std::vector<std::string_view> pictures = soundscape::scenePictureFiles();
+    for (const auto& image : console::designImages())
+        pictures.push_back(image.file);
     int shade = 0;
-    for (std::string_view literal : soundscape::scenePictureFiles()) {
+    for (std::string_view literal : pictures) {
         if (leaveOut.contains(std::string(literal))) continue;
         QImage image(60, 48, QImage::Format_RGB32);
         image.fill(QColor::fromHsv((shade += 20) % 360, 200, 200));
