@@ -36,7 +36,7 @@ T& Console::make(std::string name, Args&&... args) {
     return ref;
 }
 
-void Console::buildControls() {
+void Console::buildWindow() {
     window_ = new Window("frmMain", design::kClientArea);
     owned_.emplace_back(window_);
     byName_.emplace(window_->name(), window_);
@@ -44,84 +44,92 @@ void Console::buildControls() {
     window_->setBackColour(hexColour(design::kWindowBack));
     window_->setForeColour(hexColour(design::kWindowFore));
     window_->setFont(Font{"Arial", design::kFontSize, false});
+}
 
-    const Colour captionText = hexColour(design::kCaptionText);
-    auto addRandomRows = [&] {
-        for (int row = 0; row < kRows; ++row) {
-            const auto& design = design::randomRows()[static_cast<size_t>(row)];
-            Label& bank1 = make<Label>(indexed("Label1", row), design::randomLabelPlace(row));
-            bank1.setCaption(std::string(design.bank1Caption));
-            bank1.setForeColour(captionText);
-            label1_[static_cast<size_t>(row)] = &bank1;
-            Label& bank2 = make<Label>(indexed("Label15", row), design::randomLabelPlace(row));
-            bank2.setCaption(std::string(design.bank2Caption));
-            bank2.setForeColour(captionText);
-            label15_[static_cast<size_t>(row)] = &bank2;
-        }
-        for (int row = 0; row < kRows; ++row) {
-            const auto& design = design::randomRows()[static_cast<size_t>(row)];
-            for (int number : {design.bank1Slider, design.bank2Slider}) {
-                const bool from20 = number == 28 || number == 29;
-                const auto range = from20 ? design::kFrequencyRangeFrom20 : design::kFrequencyRange;
-                hScrolls_[static_cast<size_t>(number)] =
-                    &make<Slider>("HScroll" + std::to_string(number),
-                                  design::randomSliderPlace(row), range, range.minimum);
-            }
-        }
-    };
-    auto addChannelGrid = [&] {
-        for (const auto& box : design::channelBoxes()) {
-            CheckBox& check = make<CheckBox>("Check" + std::to_string(box.number), box.place);
-            check.setCaption(std::string(box.caption));
-            check.setBackColour(hexColour(design::kWindowBack));
-            check.setForeColour(captionText);
-            checks_[static_cast<size_t>(box.number)] = &check;
-        }
-    };
+void Console::addChannelGrid() {
+    for (const auto& box : design::channelBoxes()) {
+        CheckBox& check = make<CheckBox>("Check" + std::to_string(box.number), box.place);
+        check.setCaption(std::string(box.caption));
+        check.setBackColour(hexColour(design::kWindowBack));
+        check.setForeColour(hexColour(design::kCaptionText));
+        checks_[static_cast<size_t>(box.number)] = &check;
+    }
+}
 
+void Console::addRandomRows() {
+    auto addCaption = [this](std::string_view array, int row, std::string_view caption) -> Label* {
+        Label& label = make<Label>(indexed(array, row), design::randomLabelPlace(row));
+        label.setCaption(std::string(caption));
+        label.setForeColour(hexColour(design::kCaptionText));
+        return &label;
+    };
+    for (int row = 0; row < kRows; ++row) {
+        const auto& design = design::randomRows()[static_cast<size_t>(row)];
+        label1_[static_cast<size_t>(row)] = addCaption("Label1", row, design.bank1Caption);
+        label15_[static_cast<size_t>(row)] = addCaption("Label15", row, design.bank2Caption);
+    }
+    for (int row = 0; row < kRows; ++row) {
+        const auto& design = design::randomRows()[static_cast<size_t>(row)];
+        for (int number : {design.bank1Slider, design.bank2Slider}) {
+            const bool from20 = number == 28 || number == 29;
+            const auto range = from20 ? design::kFrequencyRangeFrom20 : design::kFrequencyRange;
+            hScrolls_[static_cast<size_t>(number)] =
+                &make<Slider>("HScroll" + std::to_string(number), design::randomSliderPlace(row),
+                              range, range.minimum);
+        }
+    }
+}
+
+Control& Console::addFromRow(const design::ControlRow& row) {
+    const std::string name(row.name);
+    Control* control = nullptr;
+    switch (row.kind) {
+    case Control::Kind::Label:
+        control = &make<Label>(name, row.place);
+        break;
+    case Control::Kind::TextBox:
+        control = &make<TextBox>(name, row.place);
+        break;
+    case Control::Kind::Button:
+        control = &make<Button>(name, row.place);
+        break;
+    case Control::Kind::CheckBox:
+        control = &make<CheckBox>(name, row.place);
+        break;
+    case Control::Kind::ComboBox:
+        control = &make<ComboBox>(name, row.place);
+        break;
+    case Control::Kind::Line:
+        control = &make<Line>(name, row.place);
+        break;
+    case Control::Kind::PictureBox:
+        control = &make<PictureBox>(name, row.place, name == "Image1");
+        break;
+    case Control::Kind::Slider:
+        for (const auto& volume : design::volumeSliders()) {
+            if (volume.name != row.name) continue;
+            control = &make<Slider>(name, volume.place, design::kVolumeRange, 0);
+            control->setVisible(volume.visible);
+        }
+        break;
+    case Control::Kind::Window:
+        break;
+    }
+    if (!control) throw std::logic_error("no design for " + name);
+    control->setCaption(std::string(row.caption));
+    control->setBackColour(designColour(row.back));
+    control->setForeColour(designColour(row.fore));
+    control->setToolTip(std::string(row.toolTip));
+    if (!row.visible) control->setVisible(false);
+    return *control;
+}
+
+void Console::buildControls() {
+    buildWindow();
     for (const auto& row : design::controlRows()) {
-        const std::string name(row.name);
-        Control* control = nullptr;
-        switch (row.kind) {
-        case Control::Kind::Label:
-            control = &make<Label>(name, row.place);
-            break;
-        case Control::Kind::TextBox:
-            control = &make<TextBox>(name, row.place);
-            break;
-        case Control::Kind::Button:
-            control = &make<Button>(name, row.place);
-            break;
-        case Control::Kind::CheckBox:
-            control = &make<CheckBox>(name, row.place);
-            break;
-        case Control::Kind::ComboBox:
-            control = &make<ComboBox>(name, row.place);
-            break;
-        case Control::Kind::Line:
-            control = &make<Line>(name, row.place);
-            break;
-        case Control::Kind::PictureBox:
-            control = &make<PictureBox>(name, row.place, name == "Image1");
-            break;
-        case Control::Kind::Slider:
-            for (const auto& volume : design::volumeSliders()) {
-                if (volume.name != row.name) continue;
-                control = &make<Slider>(name, volume.place, design::kVolumeRange, 0);
-                control->setVisible(volume.visible);
-            }
-            break;
-        case Control::Kind::Window:
-            break;
-        }
-        if (!control) throw std::logic_error("no design for " + name);
-        control->setCaption(std::string(row.caption));
-        control->setBackColour(designColour(row.back));
-        control->setForeColour(designColour(row.fore));
-        control->setToolTip(std::string(row.toolTip));
-        if (!row.visible) control->setVisible(false);
+        addFromRow(row);
         // The channel grid and the random rows stand between the bank heading and the picture.
-        if (name == "Label9") {
+        if (row.name == "Label9") {
             addChannelGrid();
             addRandomRows();
         }

@@ -24,6 +24,10 @@
 
 namespace sylvane {
 
+namespace design {
+struct ControlRow;
+}
+
 // The console window itself (frmMain): caption, client area, colours and font.
 class Window : public Control {
   public:
@@ -77,6 +81,10 @@ class Console {
     template <typename T, typename... Args>
     T& make(std::string name, Args&&... args);
     void buildControls();
+    void buildWindow();
+    void addChannelGrid();
+    void addRandomRows();
+    Control& addFromRow(const design::ControlRow& row);
     void buildMenuBar();
     void buildTimers();
 
