@@ -68,9 +68,7 @@ void StartUp::lockFirstBank() {
     console_.hScroll(2).setEnabled(false);
     console_.hScroll(1).setEnabled(false);
     console_.hScroll(3).setEnabled(false);
-    forBank(1, [&](const auto& sound) {
-        if (sound.slider > 3) console_.hScroll(sound.slider).setEnabled(false);
-    });
+    for (int n = 4; n <= 21; ++n) console_.hScroll(n).setEnabled(false);
     forBank(1, [&](const auto& sound) { console_.timer(sound.timer).setEnabled(false); });
 }
 
@@ -130,9 +128,7 @@ void StartUp::unlock() {
     c.hScroll(3).setEnabled(true);
     c.hScroll(1).setEnabled(true);
     c.scrlVol().setEnabled(true);
-    forBank(1, [&](const auto& sound) {
-        if (sound.slider > 3) c.hScroll(sound.slider).setEnabled(true);
-    });
+    for (int n = 4; n <= 21; ++n) c.hScroll(n).setEnabled(true);
     for (int n = 1; n <= Console::kChannels; ++n)
         c.check(n).setEnabled(true);
 }
