@@ -68,10 +68,30 @@ const std::vector<SoundExpectation> kSounds{
     {"thunderrumble2.wav", false, "thunder", 30, 400, {}},
 };
 
+const std::vector<TextureExpectation> kTextures{
+    {"fire.wav", 3, 12},
+    {"ltrain.wav", 5, 20, 0.45, 0.65},
+    {"downpour.wav", 0, 3, 0.45, 0.65},
+    {"thunder_rain.wav", 0, 3, 0.45, 0.65},
+    {"flowater.wav", 0, 1},
+    {"riverbrd.wav", 0, 1},
+    {"ocean2.wav", 0, 1},
+    {"tidal.wav", 0, 1},
+    {"wavdance.wav", 0, 1},
+};
+
 } // namespace
 
 std::span<const SoundExpectation> soundExpectations() {
     return kSounds;
+}
+
+std::span<const TextureExpectation> textureExpectations() {
+    return kTextures;
+}
+
+void PrintTo(const TextureExpectation& texture, std::ostream* out) {
+    *out << texture.file;
 }
 
 void PrintTo(const SoundExpectation& sound, std::ostream* out) {

@@ -23,6 +23,18 @@ struct SoundExpectation {
 
 std::span<const SoundExpectation> soundExpectations();
 
+// How a bed's texture should measure: transients per second (fire and light rain click a few
+// times a second, a downpour, a stream or the surf hardly ever) and, for noise beds, the median
+// octave flatness (0 to skip).
+struct TextureExpectation {
+    std::string_view file;
+    double fewestTransients, mostTransients; // per second
+    double flatnessLow = 0, flatnessHigh = 0;
+};
+
+std::span<const TextureExpectation> textureExpectations();
+void PrintTo(const TextureExpectation& texture, std::ostream* out);
+
 // Test output names a row by its file.
 void PrintTo(const SoundExpectation& sound, std::ostream* out);
 

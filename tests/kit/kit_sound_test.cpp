@@ -1,9 +1,11 @@
 // Checks on every wave file of the kit: format, DC, loudness and true peak, median spectral
 // centroid in its category's band, and the partials or pitch of tonal sounds; for every loop the
-// seam test and the repetition test. A failure names the file and the figure.
+// seam test and the repetition test; for the beds their texture. A failure names the file and the
+// figure.
 #include "audio/catalogue_table.h"
 #include "kit_expectations.h"
 #include "measures.h"
+#include "texture.h"
 #include "wave_file.h"
 
 #include <algorithm>
@@ -19,7 +21,9 @@
 namespace kitcheck {
 namespace {
 
-std::string testName(const testing::TestParamInfo<SoundExpectation>& info) {
+// A test is named after its file, for either kind of row.
+template <typename Row>
+std::string testName(const testing::TestParamInfo<Row>& info) {
     std::string name;
     for (char c : info.param.file.substr(0, info.param.file.size() - 4))
         name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -74,7 +78,7 @@ TEST_P(KitSound, CentroidInItsCategorysBand) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, KitSound,
                          testing::ValuesIn(soundExpectations().begin(), soundExpectations().end()),
-                         testName);
+                         testName<SoundExpectation>);
 
 std::vector<SoundExpectation> rowsWhere(bool (*keep)(const SoundExpectation&)) {
     std::vector<SoundExpectation> rows;
@@ -102,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTonalFile, KitTonalSound,
                          testing::ValuesIn(rowsWhere([](const SoundExpectation& s) {
                              return !s.partialsHz.empty() || s.pitchHighHz > 0;
                          })),
-                         testName);
+                         testName<SoundExpectation>);
 
 class KitLoop : public testing::TestWithParam<SoundExpectation> {};
 
@@ -134,9 +138,33 @@ TEST_P(KitLoop, DoesNotRepeatItself) {
               << repetition.lagSeconds << " s\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryLoop, KitLoop,
-    testing::ValuesIn(rowsWhere([](const SoundExpectation& s) { return s.loop; })), testName);
+INSTANTIATE_TEST_SUITE_P(EveryLoop, KitLoop,
+                         testing::ValuesIn(rowsWhere([](const SoundExpectation& s) {
+                             return s.loop;
+                         })),
+                         testName<SoundExpectation>);
+
+class KitTexture : public testing::TestWithParam<TextureExpectation> {};
+
+TEST_P(KitTexture, ClicksAndHissesAsItsKindDoes) {
+    const auto& texture = GetParam();
+    const std::vector<float> samples = readWave(kitFolder() / texture.file).samples;
+    const double rate = transientRate(samples);
+    EXPECT_GE(rate, texture.fewestTransients) << texture.file << " transients per second";
+    EXPECT_LE(rate, texture.mostTransients) << texture.file << " transients per second";
+    const double flatness = medianFlatness(samples);
+    if (texture.flatnessHigh > 0) {
+        EXPECT_GE(flatness, texture.flatnessLow) << texture.file << " median octave flatness";
+        EXPECT_LE(flatness, texture.flatnessHigh) << texture.file << " median octave flatness";
+    }
+    std::cout << "  " << texture.file << " " << rate << " transients/s, flatness " << flatness
+              << ", median centroid " << medianCentroidHz(samples) << " Hz\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beds, KitTexture,
+                         testing::ValuesIn(textureExpectations().begin(),
+                                           textureExpectations().end()),
+                         testName<TextureExpectation>);
 
 TEST(Kit, HoldsEveryCatalogueFileUnderItsExactName) {
     std::set<std::string_view> catalogueFiles, expected;

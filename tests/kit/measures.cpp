@@ -1,5 +1,7 @@
-// Spectra through FFTW (plans are made per call with FFTW_ESTIMATE; the checks run on one thread).
+// The measures of the kit checks built on FFTW spectra.
 #include "measures.h"
+
+#include "power_spectrum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,44 +13,6 @@
 
 namespace kitcheck {
 namespace {
-
-// Magnitude-squared spectrum of x (length n) after a Hann window.
-class PowerSpectrum {
-  public:
-    explicit PowerSpectrum(std::size_t n)
-        : n_(n), in_(fftw_alloc_real(n)), out_(fftw_alloc_complex(n / 2 + 1)),
-          plan_(fftw_plan_dft_r2c_1d(int(n), in_, out_, FFTW_ESTIMATE)), window_(n) {
-        for (std::size_t i = 0; i < n; ++i)
-            window_[i] = 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n));
-    }
-    ~PowerSpectrum() {
-        fftw_destroy_plan(plan_);
-        fftw_free(in_);
-        fftw_free(out_);
-    }
-    PowerSpectrum(const PowerSpectrum&) = delete;
-    PowerSpectrum& operator=(const PowerSpectrum&) = delete;
-
-    // x may be shorter than n; the rest is zero.
-    const std::vector<double>& operator()(std::span<const float> x) {
-        for (std::size_t i = 0; i < n_; ++i)
-            in_[i] = i < x.size() ? x[i] * window_[i] : 0.0;
-        fftw_execute(plan_);
-        power_.resize(n_ / 2 + 1);
-        for (std::size_t k = 0; k < power_.size(); ++k)
-            power_[k] = out_[k][0] * out_[k][0] + out_[k][1] * out_[k][1];
-        return power_;
-    }
-    double binHz() const { return kRate / double(n_); }
-
-  private:
-    std::size_t n_;
-    double* in_;
-    fftw_complex* out_;
-    fftw_plan plan_;
-    std::vector<double> window_;
-    std::vector<double> power_;
-};
 
 double rmsOf(std::span<const float> x) {
     double sum = 0;

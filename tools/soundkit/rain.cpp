@@ -1,8 +1,10 @@
 // Rain: light rain, the downpour, rain on a roof, rain with thunder and the thunder one-shot.
-// Drops are a Poisson process of short symmetric impacts (about 0.5 ms) whose levels are
-// heavy-tailed but capped at ten times the median, filtered by the surface they hit (leaves bright,
-// ground dark); a few per cent of them also leave a bubble's plink. Rows of the rain table set the
-// drop rate, the bed and the surfaces.
+// Drops are a Poisson process of short impacts whose levels are heavy-tailed but capped at ten
+// times the median. Each drop lands on a surface and rings one of its bands: leaves are bright
+// (2.5-8 kHz), puddles and paving brighter still and short, the ground dark; the shorter the
+// impact, the higher it reaches. A few per cent of the drops also leave a bubble's plink. Under the
+// near drops lies a soft bed of countless far ones, and a downpour adds the gurgle of water running
+// off. Rows of the rain table set the rate, the surfaces and the mix.
 #include "bubble.h"
 #include "filters.h"
 #include "recipe.h"
@@ -11,21 +13,44 @@
 #include "thunder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace soundkit {
 namespace {
 
-struct Rain {
-    double fewestDrops, mostDrops; // drops per second
-    double plinkShare;             // share of drops that leave a bubble
-    double bedLevel;               // hiss of countless far drops, relative to the near drops
-    double runoff;                 // level of water running off, a dark gurgle
+// A surface the drops hit: its share of the drops, the band its rings spread over (split into a
+// few filters so every drop sounds a little different), how sharp they ring, and how long its
+// impacts last.
+struct Surface {
+    double share;
+    double lowHz, highHz;
+    double q;
+    double shortestMs, longestMs;
+    double level;
 };
 
-constexpr Rain kLightRain{300, 1000, 0.02, 0.35, 0.0};
-constexpr Rain kDownpour{3000, 9000, 0.01, 1.3, 0.08};
-constexpr Rain kStormRain{2000, 5000, 0.01, 1.0, 0.05};
+struct Rain {
+    double fewestDrops, mostDrops; // drops per second
+    std::array<Surface, 3> surfaces;
+    double plinkShare; // share of drops that leave a bubble
+    double bedLevel;   // hiss of countless far drops, relative to the near drops
+    double bedTopHz;   // where the bed's -3 dB per octave tilt begins
+    double runoff;     // level of water running off, a dark gurgle of bubbles
+};
+
+constexpr Surface kLeaves{0.55, 2500, 8000, 2.5, 0.06, 0.2, 1.0};
+constexpr Surface kGround{0.35, 500, 2200, 1.2, 0.2, 0.6, 0.9};
+constexpr Surface kTwigs{0.10, 1500, 4000, 6.0, 0.08, 0.2, 0.7}; // small branches ring a little
+constexpr Surface kPuddles{0.35, 3500, 9000, 1.5, 0.05, 0.15, 0.8};
+constexpr Surface kPaving{0.25, 1200, 4000, 1.0, 0.1, 0.3, 0.8};
+
+constexpr Rain kLightRain{300, 900, {kLeaves, kGround, kTwigs}, 0.025, 0.2, 6000, 0.0};
+constexpr Rain kDownpour{3000, 9000, {kLeaves, kPuddles, kPaving}, 0.01, 1.6, 4000, 0.12};
+constexpr Rain kStormRain{2000, 5000, {kLeaves, kPuddles, kPaving}, 0.01, 1.3, 4000, 0.08};
+
+constexpr int kBandsPerSurface = 6;
 
 // Levels with a heavy tail (Pareto, alpha 1.6), capped at ten times their median.
 double dropLevel(Random& random) {
@@ -33,54 +58,104 @@ double dropLevel(Random& random) {
     return std::min(std::pow(1.0 - random.uniform(), -1.0 / 1.6), 10.0 * median);
 }
 
-// Two trains of impacts, one per surface, at a rate that drifts between the given bounds.
-void addDrops(Samples& leaves, Samples& ground, Random& random, const Rain& rain) {
-    const std::size_t n = leaves.size();
+// A symmetric impact (half a sine) of the given length, with unit area so short and long impacts
+// carry the same low-frequency weight and differ in how high they reach.
+Samples impactOf(double ms) {
+    const auto length = std::max<std::size_t>(2, frames(ms / 1000.0));
+    Samples pulse(length);
+    double area = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        pulse[i] = float(std::sin(kTwoPi * 0.5 * (double(i) + 0.5) / double(length)));
+        area += pulse[i];
+    }
+    for (float& v : pulse)
+        v = float(v * 8.0 / area);
+    return pulse;
+}
+
+// The band filters of one surface, log-spaced over its range.
+double bandCentre(const Surface& surface, int band) {
+    return surface.lowHz *
+           std::pow(surface.highHz / surface.lowHz, (band + 0.5) / double(kBandsPerSurface));
+}
+
+// Drops at a rate drifting between the row's bounds, each into one band of one surface, then
+// every band rung by its filter over the whole loop.
+Samples nearDrops(Random& random, std::size_t n, const Rain& rain) {
     const double seconds = double(n) / kRate;
+    std::vector<Samples> bands(rain.surfaces.size() * kBandsPerSurface, Samples(n, 0.0f));
     const Samples drift = smoothRandom(random, n, 0.02, 0.1);
-    static const Samples impact = [] {
-        Samples pulse(22);
-        for (std::size_t i = 0; i < pulse.size(); ++i)
-            pulse[i] = float(std::sin(kTwoPi * 0.5 * double(i) / 21.0));
-        return pulse;
-    }();
     const double ratio = rain.mostDrops / rain.fewestDrops;
+    Samples plinks(n, 0.0f);
     for (double t = 0; t < seconds;) {
         const double u = std::clamp(0.5 + 0.3 * drift[frames(t) % n], 0.0, 1.0);
         const double rate = rain.fewestDrops * std::pow(ratio, u);
+        double pick = random.uniform();
+        std::size_t s = 0;
+        while (s + 1 < rain.surfaces.size() && pick >= rain.surfaces[s].share)
+            pick -= rain.surfaces[s++].share;
+        const Surface& surface = rain.surfaces[s];
         const double level = dropLevel(random) * (random.chance(0.5) ? 1 : -1);
-        addAt(random.chance(0.6) ? leaves : ground, t, impact, level, true);
+        const Samples impact = impactOf(random.logUniform(surface.shortestMs, surface.longestMs));
+        auto& band =
+            bands[s * kBandsPerSurface + std::size_t(random.integer(0, kBandsPerSurface - 1))];
+        addAt(band, t, impact, level * surface.level, true);
         if (random.chance(rain.plinkShare))
-            addBubble(leaves, t, random.logUniform(0.0008, 0.003), 0.4 * std::fabs(level), true);
+            addBubble(plinks, t, random.logUniform(0.0008, 0.003), 0.25 * std::fabs(level), true);
         t += random.exponential(1.0 / rate);
     }
+    Samples out(n, 0.0f);
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        const Surface& surface = rain.surfaces[b / kBandsPerSurface];
+        Biquad::bandpass(bandCentre(surface, int(b % kBandsPerSurface)), surface.q)
+            .runCircular(bands[b]);
+        mix(out, bands[b], 1.0);
+    }
+    mix(out, plinks, 1.0);
+    return out;
+}
+
+// Water running off into gutters and drains: low bubbles, many and overlapping, over a dark
+// rush, both swelling slowly.
+Samples runoffOf(Random& random, std::size_t n) {
+    const double seconds = double(n) / kRate;
+    Samples out = pinkNoise(random, n, 80, 600);
+    normaliseRms(out, 0.5);
+    const Samples swell = smoothRandom(random, n, 0.05, 0.3);
+    for (double t = 0; t < seconds;) {
+        const double rate = 250.0 * std::exp(0.5 * swell[frames(t) % n]);
+        addBubble(out, t, random.logUniform(0.003, 0.009), 0.04 * random.range(0.3, 1.0), true);
+        t += random.exponential(1.0 / rate);
+    }
+    return out;
 }
 
 Samples rainBed(Random& random, std::size_t n, const Rain& rain) {
-    Samples leaves(n, 0.0f), ground(n, 0.0f);
-    addDrops(leaves, ground, random, rain);
-    Biquad::highpass(2000).runCircular(leaves);
-    Biquad::lowpass(6000).runCircular(leaves);
-    Biquad::lowpass(1500).runCircular(ground);
-    Biquad::highpass(200).runCircular(ground);
-    mix(leaves, ground, 0.25);
-    const double drops = rms(leaves);
-    Samples bed = shapedNoise(random, n, [](double hz) {
-        if (hz < 400) return 0.0;
-        return hz < 4000 ? 1.0 : 1.0 / std::sqrt(hz / 4000.0); // -3 dB per octave above 4 kHz
+    Samples out = nearDrops(random, n, rain);
+    const double drops = rms(out);
+    const double top = rain.bedTopHz;
+    Samples bed = shapedNoise(random, n, [top](double hz) {
+        if (hz < 400) return std::pow(hz / 400.0, 2.0);                 // a soft floor, not a wall
+        const double tilt = hz < top ? 1.0 : 1.0 / std::sqrt(hz / top); // -3 dB per octave
+        return tilt / (1.0 + std::pow(hz / 11000.0, 4.0));              // nothing harsh up top
     });
-    mix(leaves, bed, rain.bedLevel * drops);
+    // The far rain breathes a little as the shower thickens and thins.
+    const Samples breath = smoothRandom(random, n, 0.03, 0.15);
+    for (std::size_t i = 0; i < n; ++i)
+        bed[i] *= float(1.0 + 0.15 * breath[i]);
+    mix(out, bed, rain.bedLevel * drops);
     if (rain.runoff > 0) {
-        Samples runoff = pinkNoise(random, n, 60, 500);
-        mix(leaves, runoff, rain.runoff * drops);
+        Samples runoff = runoffOf(random, n);
+        normaliseRms(runoff, 1.0);
+        mix(out, runoff, rain.runoff * rms(out));
     }
-    Biquad::lowpass(9000).runCircular(leaves);
-    reverberate(leaves, kOpenAir, true);
-    return leaves;
+    Biquad::lowpass(10000, 0.6).runCircular(out);
+    reverberate(out, kOpenAir, true);
+    return out;
 }
 
 // Inside under a metal roof: each drop rings a few panel modes (1-5 kHz, 20-80 ms); gutter drips
-// plink now and then; everything heard through the roof is low-passed.
+// plink now and then and the gutter trickles; everything heard through the roof is low-passed.
 Samples rainOnRoof(Random& random, std::size_t n) {
     const double seconds = double(n) / kRate;
     Samples out(n, 0.0f);
@@ -105,6 +180,10 @@ Samples rainOnRoof(Random& random, std::size_t n) {
         addBubble(out, t, random.logUniform(0.002, 0.006), roof * random.range(1.5, 4), true);
     Samples bed = pinkNoise(random, n, 80, 2500);
     mix(out, bed, 0.6 * roof);
+    // The gutter overflowing at the corner: a low trickle under the patter.
+    Samples gutter = runoffOf(random, n);
+    normaliseRms(gutter, 1.0);
+    mix(out, gutter, 0.25 * roof);
     reverberate(out, kRoom, true);
     return out;
 }

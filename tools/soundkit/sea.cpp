@@ -1,8 +1,9 @@
 // The sea: surf, the gentle tide, waves with wind, and water lapping a shore. A breaking wave is an
 // envelope (quadratic rise over 1.5-3 s, exponential decay over most of its period) applied to a
 // dark layer (pink noise below 500 Hz), a crash layer (pink noise below 3 kHz, envelope squared)
-// and foam (a cloud of small bubbles after the crash). Periods are drawn per wave and then scaled
-// so that whole waves fill the loop exactly. Rows of the shore table give each bed its mix.
+// and foam (a cloud of small bubbles after the crash). Periods, heights, crash and foam are drawn
+// per wave, with the odd set of bigger waves, and the periods then scaled so that whole waves fill
+// the loop exactly. Rows of the shore table give each bed its mix.
 #include "bubble.h"
 #include "filters.h"
 #include "recipe.h"
@@ -26,21 +27,34 @@ constexpr Shore kSurf{6, 11, 0.22, 900, 0};
 constexpr Shore kTide{8, 14, 0.2, 400, 0};
 constexpr Shore kWindyWaves{6, 10, 0.4, 600, 0.6};
 
-// Start times of whole waves filling `seconds`.
-std::vector<double> waveStarts(Random& random, double seconds, double shortest, double longest) {
-    std::vector<double> periods;
+// One breaking wave: when it starts, how high it stands, how hard it crashes and how much foam
+// it leaves. Every wave differs, so no two crashes sound alike.
+struct Wave {
+    double start, height, crash, foam;
+};
+
+// Whole waves filling `seconds`. Periods spread log-uniformly over the row's range; now and then a
+// set of three or four bigger, longer waves rolls in, as swell does.
+std::vector<Wave> waves(Random& random, double seconds, double shortest, double longest) {
+    std::vector<double> periods, heights;
     double total = 0;
+    int setLeft = 0;
     while (total < seconds - longest * 0.5) {
-        periods.push_back(random.range(shortest, longest));
+        if (setLeft == 0 && random.chance(0.12)) setLeft = random.integer(3, 4);
+        const bool inSet = setLeft > 0;
+        setLeft = std::max(0, setLeft - 1);
+        const double u = inSet ? random.range(0.5, 1.0) : random.uniform();
+        periods.push_back(shortest * std::pow(longest / shortest, u));
+        heights.push_back(inSet ? random.range(0.9, 1.1) : random.range(0.55, 0.9));
         total += periods.back();
     }
-    std::vector<double> starts;
+    std::vector<Wave> out;
     double t = random.uniform() * seconds;
-    for (double period : periods) {
-        starts.push_back(t);
-        t += period * seconds / total;
+    for (std::size_t w = 0; w < periods.size(); ++w) {
+        out.push_back({t, heights[w], random.range(0.5, 1.4), random.range(0.4, 1.5)});
+        t += periods[w] * seconds / total;
     }
-    return starts;
+    return out;
 }
 
 // Adds one wave's envelope (peak `height`) into envelope, wrapping.
@@ -58,36 +72,37 @@ void addWaveEnvelope(std::span<float> envelope, double start, double period, dou
 
 Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
     const double seconds = double(n) / kRate;
-    const auto starts = waveStarts(random, seconds, shore.shortestPeriod, shore.longestPeriod);
-    Samples envelope(n, 0.0f);
-    std::vector<double> heights;
-    for (std::size_t w = 0; w < starts.size(); ++w) {
-        const double next = w + 1 < starts.size() ? starts[w + 1] : starts[0] + seconds;
-        heights.push_back(random.range(0.6, 1.0));
-        addWaveEnvelope(envelope, starts[w], next - starts[w], heights.back(), random);
+    const auto sea = waves(random, seconds, shore.shortestPeriod, shore.longestPeriod);
+    Samples envelope(n, 0.0f), crashing(n, 0.0f);
+    for (std::size_t w = 0; w < sea.size(); ++w) {
+        const double next = w + 1 < sea.size() ? sea[w + 1].start : sea[0].start + seconds;
+        Samples one(n, 0.0f);
+        addWaveEnvelope(one, sea[w].start, next - sea[w].start, sea[w].height, random);
+        mix(envelope, one, 1.0);
+        mix(crashing, one, std::sqrt(sea[w].crash));
     }
     Samples out = pinkNoise(random, n, 25, 500);
     for (std::size_t i = 0; i < n; ++i)
-        out[i] *= 0.25f + envelope[i];
+        out[i] *= 0.3f + envelope[i];
     Samples crash = pinkNoise(random, n, 40, 3000);
     for (std::size_t i = 0; i < n; ++i)
-        crash[i] *= envelope[i] * envelope[i];
+        crash[i] *= crashing[i] * crashing[i];
     mix(out, crash, shore.crash);
-    // Spray and fizz: bright noise that follows the wave a little late and lingers.
+    // Spray and fizz: bright noise that follows the crash a little late and lingers.
     Samples spray = pinkNoise(random, n, 1500, 8000);
     OnePole lag(0.4);
-    Samples late = envelope;
+    Samples late = crashing;
     lag.runCircular(late);
     for (std::size_t i = 0; i < n; ++i)
         spray[i] *= late[i] * late[i];
     mix(out, spray, shore.crash * 0.12);
     // Foam: bubbles fizzing after each crash, thinning out as the water runs back.
-    for (std::size_t w = 0; w < starts.size(); ++w) {
-        const double peak = starts[w] + 2.2;
-        for (double t = 0; t < 4.0;
-             t += random.exponential(1.0 / (shore.foam * std::exp(-t / 1.2)))) {
+    for (const Wave& wave : sea) {
+        const double peak = wave.start + 2.2, linger = 1.2 * wave.foam + 0.4;
+        for (double t = 0; t < 4.0 * linger;
+             t += random.exponential(1.0 / (shore.foam * wave.foam * std::exp(-t / linger)))) {
             addBubble(out, peak + t, random.logUniform(0.0008, 0.004),
-                      0.015 * heights[w] * std::exp(-t / 1.5), true);
+                      0.015 * wave.height * std::exp(-t / (1.25 * linger)), true);
         }
     }
     if (shore.wind > 0) {
