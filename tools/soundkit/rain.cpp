@@ -4,7 +4,8 @@
 // (2.5-8 kHz), puddles and paving brighter still and short, the ground dark; the shorter the
 // impact, the higher it reaches. A few per cent of the drops also leave a bubble's plink. Under the
 // near drops lies a soft bed of countless far ones, and a downpour adds the gurgle of water running
-// off. Rows of the rain table set the rate, the surfaces and the mix.
+// off; heavy rain as a whole leans dark above 4 kHz and thickens and thins over a minute. Rows of
+// the rain table set the rate, the surfaces and the mix.
 #include "bubble.h"
 #include "filters.h"
 #include "recipe.h"
@@ -38,6 +39,10 @@ struct Rain {
     double bedLevel;   // hiss of countless far drops, relative to the near drops
     double bedTopHz;   // where the bed's -3 dB per octave tilt begins
     double runoff;     // level of water running off, a dark gurgle of bubbles
+    // Heavy rain heard as a whole is darker than its single drops: above darkenHz everything
+    // falls by darkenDbPerOctave more, so hours of it do not tire the ear.
+    double darkenHz, darkenDbPerOctave;
+    double swell; // how far the shower thickens and thins: log gain, so 0.1 is about +-1 dB
 };
 
 constexpr Surface kLeaves{0.55, 2500, 8000, 2.5, 0.06, 0.2, 1.0};
@@ -46,9 +51,13 @@ constexpr Surface kTwigs{0.10, 1500, 4000, 6.0, 0.08, 0.2, 0.7}; // small branch
 constexpr Surface kPuddles{0.35, 3500, 9000, 1.5, 0.05, 0.15, 0.8};
 constexpr Surface kPaving{0.25, 1200, 4000, 1.0, 0.1, 0.3, 0.8};
 
-constexpr Rain kLightRain{300, 900, {kLeaves, kGround, kTwigs}, 0.025, 0.2, 6000, 0.0};
-constexpr Rain kDownpour{3000, 9000, {kLeaves, kPuddles, kPaving}, 0.01, 1.6, 4000, 0.12};
-constexpr Rain kStormRain{2000, 5000, {kLeaves, kPuddles, kPaving}, 0.01, 1.3, 4000, 0.08};
+constexpr Rain kLightRain{300, 900, {kLeaves, kGround, kTwigs}, 0.025, 0.2, 6000, 0.0, 0, 0, 0};
+// clang-format off
+constexpr Rain kDownpour{3000, 9000, {kLeaves, kPuddles, kPaving}, 0.01, 1.6, 4000, 0.12,
+                         4000, 6.0, 0.1};
+constexpr Rain kStormRain{2000, 5000, {kLeaves, kPuddles, kPaving}, 0.01, 1.3, 4000, 0.08,
+                          4000, 6.0, 0.1};
+// clang-format on
 
 constexpr int kBandsPerSurface = 6;
 
@@ -150,6 +159,18 @@ Samples rainBed(Random& random, std::size_t n, const Rain& rain) {
         mix(out, runoff, rain.runoff * rms(out));
     }
     Biquad::lowpass(10000, 0.6).runCircular(out);
+    if (rain.darkenDbPerOctave > 0) {
+        const double from = rain.darkenHz, slope = rain.darkenDbPerOctave / 20.0;
+        filterCircular(out, [from, slope](double hz) {
+            return hz <= from ? 1.0 : std::pow(10.0, -slope * std::log2(hz / from));
+        });
+    }
+    if (rain.swell > 0) {
+        // Slow enough (a minute or more per swell) to feel like weather, not like a pulse.
+        const Samples swell = smoothRandom(random, n, 0.015, 0.05);
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] *= float(std::exp(rain.swell * swell[i]));
+    }
     reverberate(out, kOpenAir, true);
     return out;
 }

@@ -1,7 +1,8 @@
-// Frequency-domain noise through FFTW. FFTW's planner is not thread-safe, so planning and plan
-// destruction are serialised; executing a plan is safe from any thread.
+// Frequency-domain noise and loop filtering through FFTW. FFTW's planner is not thread-safe, so
+// planning and plan destruction are serialised; executing a plan is safe from any thread.
 #include "spectrum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <fftw3.h>
@@ -39,6 +40,34 @@ Samples shapedNoise(Random& random, std::size_t n, const std::function<double(do
     fftw_free(time);
     normaliseRms(out);
     return out;
+}
+
+void filterCircular(Samples& x, const std::function<double(double)>& gain) {
+    const std::size_t n = x.size(), bins = n / 2 + 1;
+    auto* spectrum = fftw_alloc_complex(bins);
+    auto* time = fftw_alloc_real(n);
+    fftw_plan forward, backward;
+    {
+        std::lock_guard lock(plannerMutex);
+        forward = fftw_plan_dft_r2c_1d(int(n), time, spectrum, FFTW_ESTIMATE);
+        backward = fftw_plan_dft_c2r_1d(int(n), spectrum, time, FFTW_ESTIMATE);
+    }
+    std::copy(x.begin(), x.end(), time);
+    fftw_execute(forward);
+    for (std::size_t k = 0; k < bins; ++k) {
+        const double g = gain(double(k) * kRate / double(n)) / double(n); // FFTW does not scale
+        spectrum[k][0] *= g;
+        spectrum[k][1] *= g;
+    }
+    fftw_execute(backward);
+    std::copy(time, time + n, x.begin());
+    {
+        std::lock_guard lock(plannerMutex);
+        fftw_destroy_plan(forward);
+        fftw_destroy_plan(backward);
+    }
+    fftw_free(spectrum);
+    fftw_free(time);
 }
 
 Samples pinkNoise(Random& random, std::size_t n, double lowHz, double highHz) {

@@ -17,6 +17,10 @@ Samples shapedNoise(Random& random, std::size_t n, const std::function<double(do
 // RMS 1.
 Samples pinkNoise(Random& random, std::size_t n, double lowHz = 20, double highHz = 20000);
 
+// Filters x in the frequency domain by gain(hz), treating x as one period of a loop: the result
+// wraps without a seam, whatever the slope of the curve.
+void filterCircular(Samples& x, const std::function<double(double)>& gain);
+
 // A smooth random curve with components between lowHz and highHz only; mean 0, RMS 1.
 Samples smoothRandom(Random& random, std::size_t n, double lowHz, double highHz);
 
