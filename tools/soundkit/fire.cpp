@@ -4,6 +4,7 @@
 // they are, heavy-tailed levels) and the lapping of the flames (noise band-passed at 30 Hz and
 // half-wave clipped).
 #include "filters.h"
+#include "loop_start.h"
 #include "recipe.h"
 #include "reverb.h"
 #include "spectrum.h"
@@ -71,6 +72,7 @@ Samples fireLoop(Random& random, std::size_t n) {
         roar[i] *= float(1.0 + 0.4 * breath[i]);
     mix(out, roar, 0.03);
     reverberate(out, kRoom, true);
+    startInGap(out, 0.02, 0.4); // not in a crackle, so the first play starts softly
     return out;
 }
 
