@@ -6,6 +6,7 @@
 // the loop exactly. Rows of the shore table give each bed its mix.
 #include "bubble.h"
 #include "filters.h"
+#include "loop_start.h"
 #include "recipe.h"
 #include "reverb.h"
 #include "spectrum.h"
@@ -122,6 +123,7 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
         mix(out, wind, shore.wind);
     }
     Biquad::highpass(30.0).runCircular(out);
+    startInGap(out, 0.5, 0.4); // between two crashes, where the sea is as loud going as coming
     return out;
 }
 
