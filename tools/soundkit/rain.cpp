@@ -175,26 +175,85 @@ Samples rainBed(Random& random, std::size_t n, const Rain& rain) {
     return out;
 }
 
-// Inside under a metal roof: each drop rings a few panel modes (1-5 kHz, 20-80 ms); gutter drips
-// plink now and then and the gutter trickles; everything heard through the roof is low-passed.
-Samples rainOnRoof(Random& random, std::size_t n) {
+// A panel of the metal roof: the two to four modes a drop sets ringing (1-5 kHz) and how long
+// each rings (20-80 ms to silence).
+struct Panel {
+    int modes;
+    std::array<double, 4> hz, ring;
+};
+
+Panel panelOf(Random& random) {
+    Panel panel{random.integer(2, 4), {}, {}};
+    for (int m = 0; m < panel.modes; ++m) {
+        panel.hz[std::size_t(m)] = random.logUniform(1000, 5000);
+        panel.ring[std::size_t(m)] = random.range(0.02, 0.08);
+    }
+    return panel;
+}
+
+// One drop striking a panel: a sub-millisecond tick, then the panel's modes ringing down. Where
+// the drop lands sets how strongly each mode answers and nudges its pitch a little, so strikes
+// on one panel are kin but never twins.
+Samples strikeOn(const Panel& panel, Random& random) {
+    const double longest = *std::max_element(panel.ring.begin(), panel.ring.begin() + panel.modes);
+    Samples strike(frames(longest), 0.0f);
+    const Samples tick = impactOf(random.range(0.2, 0.6));
+    for (std::size_t i = 0; i < tick.size() && i < strike.size(); ++i)
+        strike[i] = 0.05f * tick[i];
+    for (int m = 0; m < panel.modes; ++m) {
+        const double hz = panel.hz[std::size_t(m)] * random.range(0.99, 1.01);
+        const double tau = panel.ring[std::size_t(m)] / 6.91; // ring = time to fall 60 dB
+        const double answer = random.range(0.2, 1.0), phase = random.range(0, kTwoPi);
+        const std::size_t length = std::min(strike.size(), frames(panel.ring[std::size_t(m)]));
+        for (std::size_t i = 0; i < length; ++i) {
+            const double t = double(i) / kRate;
+            strike[i] += float(answer * std::sin(kTwoPi * hz * t + phase) * std::exp(-t / tau));
+        }
+    }
+    return strike;
+}
+
+// The patter of the whole roof: countless drops on panels further off, each panel's hits rung by
+// its modes as filters, too dense to tell apart.
+Samples roofPatter(Random& random, std::size_t n) {
     const double seconds = double(n) / kRate;
     Samples out(n, 0.0f);
-    for (int panel = 0; panel < 12; ++panel) {
+    for (int p = 0; p < 12; ++p) {
         Samples hits(n, 0.0f);
         for (double t = random.exponential(1.0 / 30); t < seconds;
              t += random.exponential(1.0 / 30))
             hits[frames(t) % n] += float(dropLevel(random));
-        Samples rung(n, 0.0f);
-        const int modes = random.integer(2, 4);
-        for (int m = 0; m < modes; ++m) {
+        const Panel panel = panelOf(random);
+        for (int m = 0; m < panel.modes; ++m) {
             Samples mode = hits;
-            const double hz = random.logUniform(1000, 5000), ring = random.range(0.02, 0.08);
+            const double hz = panel.hz[std::size_t(m)], ring = panel.ring[std::size_t(m)];
             Biquad::bandpass(hz, std::max(2.0, kTwoPi * 0.5 * hz * ring / 6.91)).runCircular(mode);
-            mix(rung, mode, random.range(0.5, 1.0));
+            mix(out, mode, random.range(0.5, 1.0));
         }
-        mix(out, rung, 1.0);
     }
+    return out;
+}
+
+// Inside under a metal roof: the nearest drops strike the panels overhead one by one over the
+// patter of the rest; gutter drips plink now and then and the gutter trickles; everything heard
+// through the roof is low-passed.
+Samples rainOnRoof(Random& random, std::size_t n) {
+    const double seconds = double(n) / kRate;
+    Samples out = roofPatter(random, n);
+    normaliseRms(out, 1.0);
+    Samples near(n, 0.0f);
+    std::array<Panel, 6> overhead;
+    for (Panel& panel : overhead)
+        panel = panelOf(random);
+    const Samples drift = smoothRandom(random, n, 0.02, 0.1);
+    for (double t = 0; t < seconds;) {
+        const Panel& panel = overhead[std::size_t(random.integer(0, int(overhead.size()) - 1))];
+        const double level = dropLevel(random) * (random.chance(0.5) ? 1 : -1);
+        addAt(near, t, strikeOn(panel, random), level, true);
+        t += random.exponential(1.0 / (20.0 * std::exp(0.3 * drift[frames(t) % n])));
+    }
+    normaliseRms(near, 1.0);
+    mix(out, near, 1.4);
     Biquad::lowpass(3500).runCircular(out);
     const double roof = rms(out);
     for (double t = random.exponential(0.8); t < seconds; t += random.exponential(0.8))
