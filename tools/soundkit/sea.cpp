@@ -1,9 +1,10 @@
 // The sea: surf, the gentle tide, waves with wind, and water lapping a shore. A breaking wave is an
-// envelope (quadratic rise over 1.5-3 s, exponential decay over most of its period) applied to a
-// dark layer (pink noise below 500 Hz), a crash layer (pink noise below 3 kHz, envelope squared)
-// and foam (a cloud of small bubbles after the crash). Periods, heights, crash and foam are drawn
-// per wave, with the odd set of bigger waves, and the periods then scaled so that whole waves fill
-// the loop exactly. Rows of the shore table give each bed its mix.
+// envelope (a rise over 1.2-3.5 s, slow or steep, then an exponential decay over half to all of
+// its period) applied to a dark layer (pink noise below 500 Hz), a crash layer (pink noise below
+// 3 kHz, envelope squared) and foam (a cloud of small bubbles after the crash). Periods, heights,
+// envelope shapes, crash and foam are drawn per wave, with the odd set of bigger waves, and the
+// periods then scaled so that whole waves fill the loop exactly. Rows of the shore table give each
+// bed its mix.
 #include "bubble.h"
 #include "filters.h"
 #include "loop_start.h"
@@ -29,9 +30,12 @@ constexpr Shore kTide{8, 14, 0.2, 400, 0};
 constexpr Shore kWindyWaves{6, 10, 0.4, 600, 0.6};
 
 // One breaking wave: when it starts, how high it stands, how hard it crashes and how much foam
-// it leaves. Every wave differs, so no two crashes sound alike.
+// it leaves, and the shape of its swell: how long it builds, whether it heaves up slowly
+// (steepness near 1.5) or rears at the last moment (near 3), and how much of the time until the
+// next wave it takes to wash out. Every wave differs, so no two crashes sound alike.
 struct Wave {
     double start, height, crash, foam;
+    double rise, steepness, washOut;
 };
 
 // Whole waves filling `seconds`. Periods spread log-uniformly over the row's range; now and then a
@@ -52,23 +56,24 @@ std::vector<Wave> waves(Random& random, double seconds, double shortest, double 
     std::vector<Wave> out;
     double t = random.uniform() * seconds;
     for (std::size_t w = 0; w < periods.size(); ++w) {
-        out.push_back({t, heights[w], random.range(0.5, 1.4), random.range(0.4, 1.5)});
+        out.push_back({t, heights[w], random.range(0.5, 1.4), random.range(0.4, 1.5),
+                       random.range(1.2, 3.5), random.range(1.5, 3.0), random.range(0.5, 1.1)});
         t += periods[w] * seconds / total;
     }
     return out;
 }
 
-// Adds one wave's envelope (peak `height`) into envelope, wrapping.
-void addWaveEnvelope(std::span<float> envelope, double start, double period, double height,
-                     Random& random) {
-    const double rise = random.range(1.5, 3.0);
-    const double decay = period * 0.8 / 4.0;
-    Samples shape(frames(rise + period * 1.2));
+// Adds one wave's envelope (peak at its height) into envelope, wrapping; `period` is the time
+// until the next wave.
+void addWaveEnvelope(std::span<float> envelope, const Wave& wave, double period) {
+    const double decay = period * wave.washOut / 4.0;
+    Samples shape(frames(wave.rise + period * 1.2));
     for (std::size_t i = 0; i < shape.size(); ++i) {
         const double t = double(i) / kRate;
-        shape[i] = float(t < rise ? std::pow(t / rise, 2.0) : std::exp(-(t - rise) / decay));
+        shape[i] = float(t < wave.rise ? std::pow(t / wave.rise, wave.steepness)
+                                       : std::exp(-(t - wave.rise) / decay));
     }
-    addAt(envelope, start, shape, height, true);
+    addAt(envelope, wave.start, shape, wave.height, true);
 }
 
 Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
@@ -78,7 +83,7 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
     for (std::size_t w = 0; w < sea.size(); ++w) {
         const double next = w + 1 < sea.size() ? sea[w + 1].start : sea[0].start + seconds;
         Samples one(n, 0.0f);
-        addWaveEnvelope(one, sea[w].start, next - sea[w].start, sea[w].height, random);
+        addWaveEnvelope(one, sea[w], next - sea[w].start);
         mix(envelope, one, 1.0);
         mix(crashing, one, std::sqrt(sea[w].crash));
     }
@@ -99,7 +104,7 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
     mix(out, spray, shore.crash * 0.12);
     // Foam: bubbles fizzing after each crash, thinning out as the water runs back.
     for (const Wave& wave : sea) {
-        const double peak = wave.start + 2.2, linger = 1.2 * wave.foam + 0.4;
+        const double peak = wave.start + wave.rise, linger = 1.2 * wave.foam + 0.4;
         for (double t = 0; t < 4.0 * linger;
              t += random.exponential(1.0 / (shore.foam * wave.foam * std::exp(-t / linger)))) {
             addBubble(out, peak + t, random.logUniform(0.0008, 0.004),
