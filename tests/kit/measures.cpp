@@ -155,28 +155,21 @@ std::vector<SeamFigure> seamTest(std::span<const float> x) {
 }
 
 Repetition repetitionTest(std::span<const float> x, double minLagSeconds) {
-    const std::size_t n = x.size();
-    double* time = fftw_alloc_real(n);
-    fftw_complex* freq = fftw_alloc_complex(n / 2 + 1);
-    fftw_plan forward = fftw_plan_dft_r2c_1d(int(n), time, freq, FFTW_ESTIMATE);
-    fftw_plan backward = fftw_plan_dft_c2r_1d(int(n), freq, time, FFTW_ESTIMATE);
-    std::copy(x.begin(), x.end(), time);
-    fftw_execute(forward);
-    for (std::size_t k = 0; k < n / 2 + 1; ++k) {
-        freq[k][0] = freq[k][0] * freq[k][0] + freq[k][1] * freq[k][1];
-        freq[k][1] = 0;
-    }
-    fftw_execute(backward);
+    // The circular autocorrelation: the inverse transform of the power spectrum.
+    const std::vector<double> correlation =
+        circularFilter(x, [](fftw_complex* bins, std::size_t count) {
+            for (std::size_t k = 0; k < count; ++k) {
+                bins[k][0] = bins[k][0] * bins[k][0] + bins[k][1] * bins[k][1];
+                bins[k][1] = 0;
+            }
+        });
     Repetition result{0, 0};
+    const std::size_t n = x.size();
     const auto minLag = std::size_t(minLagSeconds * kRate);
     for (std::size_t lag = minLag; lag + minLag <= n; ++lag) {
-        const double r = std::fabs(time[lag] / time[0]);
+        const double r = std::fabs(correlation[lag] / correlation[0]);
         if (r > result.peak) result = {r, double(lag) / kRate};
     }
-    fftw_destroy_plan(forward);
-    fftw_destroy_plan(backward);
-    fftw_free(time);
-    fftw_free(freq);
     return result;
 }
 

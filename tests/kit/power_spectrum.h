@@ -4,6 +4,7 @@
 
 #include "measures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fftw3.h>
 #include <span>
@@ -48,5 +49,29 @@ class PowerSpectrum {
     std::vector<double> window_;
     std::vector<double> power_;
 };
+
+// Runs x once round the circle through the frequency domain: edit(bins, count) may change the
+// count = n / 2 + 1 complex bins in place; the result is scaled back (exact for a loop, which is
+// circular). Returns n samples.
+template <typename Edit>
+std::vector<double> circularFilter(std::span<const float> x, Edit edit) {
+    const std::size_t n = x.size();
+    double* time = fftw_alloc_real(n);
+    fftw_complex* freq = fftw_alloc_complex(n / 2 + 1);
+    fftw_plan forward = fftw_plan_dft_r2c_1d(int(n), time, freq, FFTW_ESTIMATE);
+    fftw_plan backward = fftw_plan_dft_c2r_1d(int(n), freq, time, FFTW_ESTIMATE);
+    std::copy(x.begin(), x.end(), time);
+    fftw_execute(forward);
+    edit(freq, n / 2 + 1);
+    fftw_execute(backward);
+    std::vector<double> out(time, time + n);
+    for (double& v : out)
+        v /= double(n);
+    fftw_destroy_plan(forward);
+    fftw_destroy_plan(backward);
+    fftw_free(time);
+    fftw_free(freq);
+    return out;
+}
 
 } // namespace kitcheck

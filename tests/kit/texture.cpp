@@ -14,25 +14,11 @@ namespace kitcheck {
 namespace {
 
 std::vector<double> highPassed(std::span<const float> x, double cutoffHz) {
-    const std::size_t n = x.size();
-    double* time = fftw_alloc_real(n);
-    fftw_complex* freq = fftw_alloc_complex(n / 2 + 1);
-    fftw_plan forward = fftw_plan_dft_r2c_1d(int(n), time, freq, FFTW_ESTIMATE);
-    fftw_plan backward = fftw_plan_dft_c2r_1d(int(n), freq, time, FFTW_ESTIMATE);
-    std::copy(x.begin(), x.end(), time);
-    fftw_execute(forward);
-    const auto cutoffBin = std::size_t(cutoffHz * double(n) / kRate);
-    for (std::size_t k = 0; k <= cutoffBin && k < n / 2 + 1; ++k)
-        freq[k][0] = freq[k][1] = 0;
-    fftw_execute(backward);
-    std::vector<double> out(time, time + n);
-    for (double& v : out)
-        v /= double(n);
-    fftw_destroy_plan(forward);
-    fftw_destroy_plan(backward);
-    fftw_free(time);
-    fftw_free(freq);
-    return out;
+    const auto cutoffBin = std::size_t(cutoffHz * double(x.size()) / kRate);
+    return circularFilter(x, [cutoffBin](fftw_complex* bins, std::size_t count) {
+        for (std::size_t k = 0; k <= cutoffBin && k < count; ++k)
+            bins[k][0] = bins[k][1] = 0;
+    });
 }
 
 } // namespace
