@@ -1,10 +1,10 @@
 // Sylvane Lite: builds the program, puts the console window on top of it and runs the event loop.
 #include "audio/sdl_output.h"
-#include "console/program.h"
 #include "core/clock.h"
 #include "core/paths.h"
 #include "core/time_text.h"
 #include "core/timer_queue.h"
+#include "program/program.h"
 #include "ui/console_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_driver.h"

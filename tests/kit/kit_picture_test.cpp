@@ -1,7 +1,7 @@
 // Every scene picture and design image decodes with Qt in the format its name says; scene
 // pictures keep the scene box's shape at 600 x 480 pixels or more, and no picture is a flat field.
 #include "console/design_images_table.h"
-#include "soundscape/picture_files_table.h"
+#include "presets/picture_files_table.h"
 #include "wave_file.h"
 
 #include <QImage>
@@ -36,7 +36,7 @@ QImage decode(std::string_view literal, QByteArray& format) {
 }
 
 TEST(KitPictures, ScenePicturesDecodeSharpAndInShape) {
-    for (auto literal : sylvane::soundscape::scenePictureFiles()) {
+    for (auto literal : sylvane::presets::scenePictureFiles()) {
         QByteArray format;
         const QImage image = decode(literal, format);
         ASSERT_FALSE(image.isNull()) << literal;

@@ -2,10 +2,10 @@
 // catalogue: a typo in one of these rows would play the wrong loop or set a slider that does not
 // exist.
 #include "audio/catalogue_table.h"
-#include "mixer/channel_table.h"
-#include "mixer/resume_table.h"
-#include "soundscape/picture_files_table.h"
-#include "soundscape/preset_table.h"
+#include "console/channel_table.h"
+#include "presets/picture_files_table.h"
+#include "presets/preset_table.h"
+#include "soundscape/resume_table.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ bool isFrequencySlider(int slider) {
 }
 
 TEST(SceneTables, EveryChannelLoopsACatalogueLoopPlayedByItsBox) {
-    ASSERT_EQ(mixer::channelTable().size(), 15u);
-    for (const auto& row : mixer::channelTable()) {
+    ASSERT_EQ(console::channelTable().size(), 15u);
+    for (const auto& row : console::channelTable()) {
         const auto& entry = audio::catalogueEntry(row.loopEntry);
         EXPECT_EQ(entry.mode, audio::PlayMode::Loop) << "Check" << row.checkBox;
         // Check15 "Heavy Rain" borrows the buffer that the catalogue assigns to Check12.
@@ -32,7 +32,7 @@ TEST(SceneTables, EveryChannelLoopsACatalogueLoopPlayedByItsBox) {
 
 TEST(SceneTables, ResumeOrderVisitsEveryBoxOnce) {
     std::set<int> boxes;
-    for (const auto& row : mixer::resumeOrder())
+    for (const auto& row : soundscape::resumeOrder())
         boxes.insert(row.checkBox);
     EXPECT_EQ(boxes.size(), 15u);
     EXPECT_EQ(*boxes.begin(), 1);
@@ -42,14 +42,14 @@ TEST(SceneTables, ResumeOrderVisitsEveryBoxOnce) {
 TEST(SceneTables, PresetsSetOnlyFrequencySlidersAndExistingChannels) {
     std::set<int> buttons;
     std::set<std::pair<int, int>> places;
-    for (const auto& preset : soundscape::presetTable()) {
+    for (const auto& preset : presets::presetTable()) {
         buttons.insert(preset.button);
         places.insert({preset.panelRow, preset.panelColumn});
         for (const auto& setting : preset.sliders) {
             EXPECT_TRUE(isFrequencySlider(setting.slider))
                 << preset.caption << " HScroll" << setting.slider;
             EXPECT_GE(setting.value, 0) << preset.caption << " HScroll" << setting.slider;
-            EXPECT_LT(setting.value, soundscape::kSliderOff)
+            EXPECT_LT(setting.value, presets::kSliderOff)
                 << preset.caption << " HScroll" << setting.slider;
         }
         for (int check : preset.tickedChecks)
@@ -61,7 +61,7 @@ TEST(SceneTables, PresetsSetOnlyFrequencySlidersAndExistingChannels) {
 }
 
 TEST(SceneTables, SixteenDistinctScenePicturesStartingWithTheFence) {
-    const auto files = soundscape::scenePictureFiles();
+    const auto files = presets::scenePictureFiles();
     EXPECT_EQ(files.size(), 16u);
     EXPECT_EQ(std::set(files.begin(), files.end()).size(), files.size());
     ASSERT_FALSE(files.empty());

@@ -5,8 +5,8 @@
 
 #include "console/design_images_table.h"
 #include "gif_writer.h"
+#include "presets/picture_files_table.h"
 #include "scenes.h"
-#include "soundscape/picture_files_table.h"
 
 #include <QImage>
 #include <algorithm>
@@ -42,7 +42,7 @@ void paintAndWrite(const Scene& scene, const std::filesystem::path& file) {
 } // namespace
 
 std::vector<PictureJob> pictureJobs(const std::filesystem::path& folder) {
-    std::vector<std::string_view> files = sylvane::soundscape::scenePictureFiles();
+    std::vector<std::string_view> files = sylvane::presets::scenePictureFiles();
     for (const auto& image : sylvane::console::designImages())
         files.push_back(image.file);
     const SceneTable scenes = allScenes();

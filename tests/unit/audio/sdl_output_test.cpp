@@ -80,12 +80,19 @@ TEST(SdlOutput, TheMixersSoundArrivesAtTheDevice) {
         EXPECT_EQ(devices.front().description, "Default output (disk)");
         OpenedDevice opened = root->open(devices.front(), mixer);
         ASSERT_TRUE(opened.device) << opened.error;
-        ASSERT_TRUE(waitForFrames(disk.file, 40000));
+        ASSERT_TRUE(waitForFrames(disk.file, 50000));
     }
+    // SDL writes silence while the device is still paused after opening, so the sound may begin
+    // a period or two into the file; from there every frame must arrive, in order.
     const std::vector<float> out = readFloats(disk.file);
+    std::int64_t start = 0;
+    while (start < 10000 && out[2 * start] == 0.0f && out[2 * start + 1] == 0.0f)
+        ++start;
+    ASSERT_LT(start, 10000) << "no sound arrived";
     for (std::int64_t p = 0; p < 40000; ++p) {
-        ASSERT_EQ(out[2 * p], p < 30000 ? leftCode(p) / 32768.0f : 0.0f) << "frame " << p;
-        ASSERT_EQ(out[2 * p + 1], p < 30000 ? rightCode(p) / 32768.0f : 0.0f) << "frame " << p;
+        const std::int64_t at = start + p;
+        ASSERT_EQ(out[2 * at], p < 30000 ? leftCode(p) / 32768.0f : 0.0f) << "frame " << p;
+        ASSERT_EQ(out[2 * at + 1], p < 30000 ? rightCode(p) / 32768.0f : 0.0f) << "frame " << p;
     }
 }
 

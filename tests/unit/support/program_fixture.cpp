@@ -3,7 +3,7 @@
 #include "audio/catalogue_table.h"
 #include "console/design_images_table.h"
 #include "core/paths.h"
-#include "soundscape/picture_files_table.h"
+#include "presets/picture_files_table.h"
 
 #include <QImage>
 #include <QPainter>
@@ -61,7 +61,7 @@ ProgramFolder::ProgramFolder(const std::set<std::string>& leaveOut) : path_(uniq
         const double seconds = entry.mode == audio::PlayMode::Once ? 0.2 : 0.5;
         writeTone(programFile(path_, name), seconds, 200.0 + 20.0 * entry.number);
     }
-    std::vector<std::string_view> pictures = soundscape::scenePictureFiles();
+    std::vector<std::string_view> pictures = presets::scenePictureFiles();
     for (const auto& image : console::designImages())
         pictures.push_back(image.file);
     int shade = 0;

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "audio/offline_output.h"
-#include "console/program.h"
 #include "core/clock.h"
 #include "core/dialogs.h"
 #include "core/time_text.h"
 #include "core/virtual_time.h"
+#include "program/program.h"
 
 #include <filesystem>
 #include <functional>

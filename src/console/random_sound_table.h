@@ -1,0 +1,30 @@
+// The forty random sounds: for each, its bank and row on the console, the frequency slider and
+// timer that drive it, the catalogue entry it plays, its interval rule and whether it takes a
+// stereo position under the spatial option. Two rows may play the same wave file; each still has an
+// entry of its own.
+#pragma once
+
+#include <span>
+
+namespace sylvane::console {
+
+// How the next interval is drawn at each tick, with r from the random source and V the slider
+// value: A: Int(r * 25) * V + 1 (never 0); B: Int(r * 32) * V (0 stalls the sound).
+enum class IntervalRule { A, B };
+
+struct RandomSoundRow {
+    int bank;   // 1 or 2
+    int row;    // 0 to 19, top to bottom
+    int slider; // n of HScrolln
+    int timer;  // n of Timern
+    int entry;  // catalogue entry played
+    IntervalRule rule;
+    bool spatial;
+};
+
+inline constexpr int kRandomSoundCount = 40;
+
+// Bank 1 rows 0 to 19, then bank 2 rows 0 to 19.
+std::span<const RandomSoundRow> randomSoundTable();
+
+} // namespace sylvane::console

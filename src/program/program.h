@@ -1,0 +1,63 @@
+// The console with everything behind it: the controls, the audio engine and the parts of the
+// program that react to the controls (background channels, random scheduler, banks, resume pass,
+// master volume, start-up). It is the whole program but for the windows, so tests run it headless
+// on virtual time and the offline output, and main() puts Qt windows on top.
+#pragma once
+
+#include "audio/engine.h"
+#include "console/console.h"
+#include "program/start_up.h"
+#include "soundscape/background_channels.h"
+#include "soundscape/master_volume.h"
+#include "soundscape/random_banks.h"
+#include "soundscape/random_scheduler.h"
+#include "soundscape/resume_pass.h"
+#include "soundscape/scene_picture.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace sylvane {
+
+class Dialogs;
+class WallClock;
+
+struct Platform {
+    audio::AudioSystemFactory audio;
+    Dialogs& dialogs;
+    const WallClock& wallClock;
+    std::filesystem::path programFolder;
+    // Lets the event loop run once; nothing to do where there is no event loop.
+    std::function<void()> runEventsOnce = [] {};
+};
+
+class Program {
+  public:
+    Program(TimerQueue& timers, Platform platform);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The creation steps; run once, before the console is first shown.
+    void create();
+    // The closing sequence; runs once, whichever way the console is closed.
+    void close();
+
+    Console& console() { return console_; }
+    audio::Engine& engine() { return engine_; }
+    StartUp& startUp() { return startUp_; }
+
+  private:
+    Platform platform_;
+    Console console_;
+    audio::Engine engine_;
+    soundscape::ScenePicture picture_;
+    soundscape::BackgroundChannels channels_;
+    soundscape::RandomScheduler scheduler_;
+    soundscape::RandomBanks banks_;
+    soundscape::ResumePass resume_;
+    soundscape::MasterVolume volume_;
+    StartUp startUp_;
+    bool closed_ = false;
+};
+
+} // namespace sylvane

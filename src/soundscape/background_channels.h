@@ -1,0 +1,30 @@
+// The fifteen background channels: each check box starts its loop (and shows its picture) when it
+// becomes ticked and stops the loop, keeping its position, when it becomes anything else. The same
+// reaction serves the user's click and every program write. Before the engine is ready a change
+// does nothing beyond the box itself; the resume pass starts the ticked loops later.
+#pragma once
+
+#include "audio/engine.h"
+#include "console/console.h"
+
+namespace sylvane::console {
+struct ChannelRow;
+}
+
+namespace sylvane::soundscape {
+
+class ScenePicture;
+
+class BackgroundChannels {
+  public:
+    BackgroundChannels(Console& console, audio::Engine& engine, ScenePicture& picture);
+
+  private:
+    void boxChanged(const console::ChannelRow& channel);
+
+    Console& console_;
+    audio::Engine& engine_;
+    ScenePicture& picture_;
+};
+
+} // namespace sylvane::soundscape

@@ -1,0 +1,32 @@
+// The console's output level: the "Background" (scrlVol) and "Random" (HScroll3) sliders set their
+// volume groups while the user drags their thumbs (arrow and track clicks and program writes move
+// them without changing any volume); "Mute" turns every sound of entries 1 to 56 down to -3000 and
+// "Loud" back up to 0. The hidden HScroll22 holds the overall level. The alarm sound is in no
+// group.
+#pragma once
+
+namespace sylvane {
+class Console;
+}
+namespace sylvane::audio {
+class Engine;
+}
+
+namespace sylvane::soundscape {
+
+inline constexpr int kQuietest = -3000;
+inline constexpr int kLoudest = 0;
+
+class MasterVolume {
+  public:
+    MasterVolume(Console& console, audio::Engine& engine);
+
+    void mute();   // Command12 "Mute"
+    void unmute(); // Command22 "Loud"
+
+  private:
+    Console& console_;
+    audio::Engine& engine_;
+};
+
+} // namespace sylvane::soundscape

@@ -1,0 +1,29 @@
+// The two banks of random-sound rows on one place of the console. "1" and "2" switch the bank on
+// show (only what is visible changes: both banks keep sounding), "Clear Random" switches every
+// random sound off through its slider, and Timer53 keeps the bank-2 captions in the text colour of
+// the bank-1 captions.
+#pragma once
+
+namespace sylvane {
+class Console;
+}
+
+namespace sylvane::soundscape {
+
+class RandomBanks {
+  public:
+    explicit RandomBanks(Console& console);
+
+    void showBank1();    // Command23 "1"
+    void showBank2();    // Command24 "2"
+    void clearRandom();  // Command2 "Clear Random"
+    void followColour(); // tick of Timer53
+
+  private:
+    void setSliders(int bank, bool visible);
+    void setCaptions(int bank, bool visible);
+
+    Console& console_;
+};
+
+} // namespace sylvane::soundscape

@@ -1,0 +1,49 @@
+#include "soundscape/random_scheduler.h"
+
+#include "audio/engine.h"
+#include "console/console.h"
+#include "console/random_sound_table.h"
+#include "soundscape/spatial_position.h"
+
+namespace sylvane::soundscape {
+namespace {
+
+int nextInterval(console::IntervalRule rule, double r, int value) {
+    switch (rule) {
+    case console::IntervalRule::A:
+        return intOf(r * 25) * value + 1;
+    case console::IntervalRule::B:
+        return intOf(r * 32) * value;
+    }
+    return 0;
+}
+
+} // namespace
+
+RandomScheduler::RandomScheduler(Console& console, audio::Engine& engine)
+    : console_(console), engine_(engine) {
+    for (const console::RandomSoundRow& sound : console::randomSoundTable()) {
+        console.hScroll(sound.slider).changed.connect([this, &sound] { sliderChanged(sound); });
+        console.timer(sound.timer).tick.connect([this, &sound] { timerTicked(sound); });
+    }
+}
+
+void RandomScheduler::sliderChanged(const console::RandomSoundRow& sound) {
+    Timer& timer = console_.timer(sound.timer);
+    const int value = console_.hScroll(sound.slider).value();
+    timer.setEnabled(true);
+    timer.setInterval(intOf(console_.random().next() * kFirstWaitSpread) + value);
+    if (value >= kOffFrom) timer.setEnabled(false);
+}
+
+void RandomScheduler::timerTicked(const console::RandomSoundRow& sound) {
+    if (!engine_.ready()) return;
+    Timer& timer = console_.timer(sound.timer);
+    const int value = console_.hScroll(sound.slider).value();
+    if (value == kLastPlayAt) timer.setEnabled(false);
+    timer.setInterval(nextInterval(sound.rule, console_.random().next(), value));
+    engine_.playOnce(sound.entry);
+    if (sound.spatial) placeInSpace(console_, engine_, sound.entry);
+}
+
+} // namespace sylvane::soundscape

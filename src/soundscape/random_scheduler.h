@@ -1,0 +1,37 @@
+// The random-sound scheduler: forty frequency sliders, each with a timer of its own.
+//
+// A change of slider S to V arms its timer T with a first wait of Int(r * 4000) + V ms, and
+// switches the sound off when V >= 1999. Each tick of T plays the sound once, draws the next wait
+// by the row's rule (A: Int(r * 25) * V + 1; B: Int(r * 32) * V, where 0 leaves T enabled but
+// silent: the sound stalls until S changes) and, for rows that take part, places the sound in
+// space. A tick with V = 2000 switches T off after one last play. Ticks do nothing, and stay armed,
+// until the engine is ready. The random numbers come from the console's one source in a fixed
+// order: per tick the interval first, then the position.
+#pragma once
+
+#include "audio/engine.h"
+#include "console/console.h"
+
+namespace sylvane::console {
+struct RandomSoundRow;
+}
+
+namespace sylvane::soundscape {
+
+inline constexpr int kFirstWaitSpread = 4000;
+inline constexpr int kOffFrom = 1999; // a change to this value or above switches the sound off
+inline constexpr int kLastPlayAt = 2000;
+
+class RandomScheduler {
+  public:
+    RandomScheduler(Console& console, audio::Engine& engine);
+
+  private:
+    void sliderChanged(const console::RandomSoundRow& sound);
+    void timerTicked(const console::RandomSoundRow& sound);
+
+    Console& console_;
+    audio::Engine& engine_;
+};
+
+} // namespace sylvane::soundscape

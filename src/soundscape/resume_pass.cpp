@@ -1,0 +1,32 @@
+#include "soundscape/resume_pass.h"
+
+#include "audio/engine.h"
+#include "console/channel_table.h"
+#include "console/console.h"
+#include "console/random_sound_table.h"
+#include "soundscape/random_scheduler.h"
+#include "soundscape/resume_table.h"
+#include "soundscape/scene_picture.h"
+
+namespace sylvane::soundscape {
+
+ResumePass::ResumePass(Console& console, audio::Engine& engine, ScenePicture& picture)
+    : console_(console), engine_(engine), picture_(picture) {
+    console.timer(25).tick.connect([this] { run(); });
+}
+
+void ResumePass::run() {
+    if (!engine_.ready()) return;
+    for (const console::RandomSoundRow& sound : console::randomSoundTable())
+        if (sound.bank == 1 && console_.hScroll(sound.slider).value() < kLastPlayAt)
+            console_.timer(sound.timer).setEnabled(true);
+    for (const ResumeRow& resume : resumeOrder()) {
+        if (console_.check(resume.checkBox).value() != 1) continue;
+        picture_.show(resume.picture);
+        engine_.playLooping(
+            console::channelTable()[static_cast<size_t>(resume.checkBox - 1)].loopEntry);
+    }
+    console_.timer(25).setEnabled(false);
+}
+
+} // namespace sylvane::soundscape

@@ -1,0 +1,23 @@
+#include "soundscape/scene_picture.h"
+
+#include "core/paths.h"
+
+#include <iostream>
+
+namespace sylvane::soundscape {
+
+bool showProgramPicture(PictureBox& box, const std::filesystem::path& programFolder,
+                        std::string_view literal) {
+    const auto path = programFile(programFolder, literal);
+    std::string error;
+    auto picture = Picture::load(path.string(), &error);
+    if (!picture) {
+        std::cerr << "sylvane-lite: cannot show the picture " << path << ": " << error
+                  << "; the previous picture stays\n";
+        return false;
+    }
+    box.setPicture(std::move(picture));
+    return true;
+}
+
+} // namespace sylvane::soundscape

@@ -1,0 +1,14 @@
+#include "soundscape/spatial_position.h"
+
+#include "audio/engine.h"
+#include "console/console.h"
+
+namespace sylvane::soundscape {
+
+void placeInSpace(Console& console, audio::Engine& engine, int entry) {
+    if (console.dynamic().value() != 1) return;
+    const double r = console.random().next();
+    engine.setPan(entry, intOf(r * kPositionCount) + kLeftmostPosition);
+}
+
+} // namespace sylvane::soundscape

@@ -1,0 +1,218 @@
+// The random-sound scheduler on virtual time: slider changes arm and disarm the timers, ticks play
+// the sounds and draw the next interval by their rule, stalls, and the spatial positions.
+#include "console/random_sound_table.h"
+#include "support/program_fixture.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace sylvane {
+namespace {
+
+using testing::ProgramFixture;
+
+class RandomSchedulerTest : public ::testing::Test {
+  protected:
+    RandomSchedulerTest() { fixture.startFully(); }
+
+    // Counts the plays of a row: ticks while the engine is ready, at which the scheduler plays.
+    int& countPlays(int timer) {
+        auto& count = plays[timer];
+        fixture.console().timer(timer).tick.connect([this, &count] {
+            if (fixture.engine().ready()) ++count;
+        });
+        return count;
+    }
+
+    ProgramFixture fixture;
+    Console& console = fixture.console();
+    std::map<int, int> plays;
+};
+
+TEST_F(RandomSchedulerTest, ASliderChangeArmsTheFirstPlayWithinFourSeconds) {
+    struct Case {
+        int slider, timer, value;
+        bool armed;
+    };
+    for (const Case& c : {Case{7, 6, 1800, true}, Case{7, 6, 1998, true}, Case{7, 6, 1999, false},
+                          Case{7, 6, 2000, false}, Case{28, 36, 20, true}, Case{1, 1, 0, true}}) {
+        console.hScroll(c.slider).setValue(c.value == 2000 ? 1000 : 2000);
+        console.hScroll(c.slider).setValue(c.value);
+        Timer& timer = console.timer(c.timer);
+        EXPECT_EQ(timer.enabled(), c.armed) << c.value;
+        EXPECT_GE(timer.interval(), c.value) << c.value;
+        EXPECT_LE(timer.interval(), c.value + 3999) << c.value;
+    }
+    EXPECT_FALSE(console.hScroll(28).setValue(0)) << "Rooster cannot go below 20";
+}
+
+TEST_F(RandomSchedulerTest, RuleBAtZeroPlaysOnceThenStallsUntilTheSliderChanges) {
+    int& plays = countPlays(3); // Night Crickets, rule B
+    console.hScroll(4).setValue(0);
+    fixture.time.advanceBy(4000);
+    EXPECT_LE(plays, 1);
+    EXPECT_TRUE(console.timer(3).enabled()) << "stalled, not off";
+    EXPECT_EQ(console.timer(3).interval(), 0);
+    const int before = plays;
+    console.hScroll(4).setValue(0); // the same value wakes nothing
+    fixture.time.advanceBy(60'000);
+    EXPECT_EQ(plays, before);
+    console.hScroll(4).setValue(20);
+    console.hScroll(4).setValue(0);
+    fixture.time.advanceBy(4000);
+    EXPECT_LE(plays, before + 1);
+    EXPECT_GE(plays, 1);
+}
+
+TEST_F(RandomSchedulerTest, RuleAAtZeroPlaysBackToBack) {
+    int& plays = countPlays(1); // Fire, rule A
+    console.hScroll(1).setValue(0);
+    fixture.time.advanceBy(5000);
+    const int afterFirst = plays;
+    fixture.time.advanceBy(1000);
+    EXPECT_EQ(console.timer(1).interval(), 1);
+    EXPECT_EQ(plays - afterFirst, 1000) << "a tick every millisecond";
+    EXPECT_TRUE(fixture.engine().isPlaying(10));
+}
+
+TEST_F(RandomSchedulerTest, ATickAt2000PlaysOneLastTimeThenTheSoundIsOff) {
+    console.hScroll(7).setValue(1000);
+    fixture.time.advanceBy(1000);
+    ASSERT_TRUE(console.timer(6).armed());
+    // The user holds the thumb at 2000: no change until release, so the timer stays armed and its
+    // next tick finds 2000.
+    int& plays = countPlays(6);
+    console.hScroll(7).userDragTo(2000);
+    fixture.time.advanceBy(40'000);
+    EXPECT_EQ(plays, 1);
+    EXPECT_FALSE(console.timer(6).enabled());
+    console.hScroll(7).userRelease();
+    EXPECT_FALSE(console.timer(6).enabled());
+}
+
+TEST(RandomScheduler, TicksBeforeTheEngineIsReadyDoNothingAndStayArmed) {
+    ProgramFixture early;
+    early.program->create();
+    early.console().hScroll(25).setValue(
+        300); // bank 2 is armed at once (a settings file may do so)
+    Timer& crow = early.console().timer(33);
+    crow.setInterval(100); // a first wait short enough to fall due before the engine is ready
+    const auto draws = early.console().random().drawCount();
+    early.time.advanceBy(950);
+    EXPECT_TRUE(crow.enabled());
+    EXPECT_EQ(crow.interval(), 100) << "an early tick draws no new interval";
+    EXPECT_EQ(early.console().random().drawCount(), draws);
+    early.time.advanceBy(200); // the tick due at 1000 comes before the initialiser's, at 1100 after
+    EXPECT_TRUE(early.engine().ready());
+    EXPECT_EQ(crow.interval() % 300, 0)
+        << "the first tick after loading plays and draws by its rule";
+    EXPECT_EQ(early.console().random().drawCount(), draws + 1);
+}
+
+TEST_F(RandomSchedulerTest, TheHiddenBankKeepsSounding) {
+    int& plays = countPlays(6);
+    console.hScroll(7).setValue(100);
+    console.command(24).click(); // bank 2 on show
+    EXPECT_FALSE(console.hScroll(7).visible());
+    fixture.time.advanceBy(60'000);
+    EXPECT_GT(plays, 3);
+}
+
+TEST_F(RandomSchedulerTest, IntervalsFollowTheirRuleUniformly) {
+    // Every tick draws Int(r * n) * V (+ 1 for rule A); count which multiple each tick drew.
+    struct Case {
+        int slider, timer, multiples, extra;
+    };
+    for (const Case& c : {Case{2, 2, 25, 1}, Case{8, 7, 32, 0}}) {
+        std::vector<int> seen(static_cast<size_t>(c.multiples), 0);
+        const int value = 40;
+        int zeros = 0;
+        Timer& timer = console.timer(c.timer);
+        timer.tick.connect([&] {
+            const int k = (timer.interval() - c.extra) / value;
+            ASSERT_EQ(k * value + c.extra, timer.interval());
+            ASSERT_LT(k, c.multiples);
+            ++seen[static_cast<size_t>(k)];
+            if (timer.interval() == 0) { // rule B stalls: wake it the way a user would
+                ++zeros;
+                console.hScroll(c.slider).setValue(value + 20);
+                console.hScroll(c.slider).setValue(value);
+            }
+        });
+        console.hScroll(c.slider).setValue(value);
+        fixture.time.advanceBy(3'600'000);
+        int total = 0;
+        for (int count : seen)
+            total += count;
+        ASSERT_GT(total, 3000);
+        double chiSquare = 0;
+        for (int count : seen) {
+            const double expected = double(total) / c.multiples;
+            chiSquare += (count - expected) * (count - expected) / expected;
+        }
+        // 99.9th percentile of chi-square with 24 or 31 degrees of freedom is below 62.
+        EXPECT_LT(chiSquare, 62) << "slider " << c.slider;
+        EXPECT_EQ(zeros > 0, c.extra == 0);
+        console.hScroll(c.slider).setValue(2000);
+    }
+}
+
+TEST_F(RandomSchedulerTest, SpatialPositionsSpreadEvenlyFromMinus3000To1999) {
+    console.dynamic().setValue(1);
+    std::vector<int> buckets(50, 0);
+    int plays = 0;
+    Timer& timer = console.timer(31); // Pour Drink
+    timer.tick.connect([&] {
+        const int pan = fixture.engine().pan(36);
+        ASSERT_GE(pan, -3000);
+        ASSERT_LE(pan, 1999);
+        ++buckets[static_cast<size_t>((pan + 3000) / 100)];
+        ++plays;
+        if (timer.interval() == 0) { // stalled: wake it the way a user would
+            console.hScroll(23).setValue(40);
+            console.hScroll(23).setValue(20);
+        }
+    });
+    console.hScroll(23).setValue(20);
+    fixture.time.advanceBy(2 * 3'600'000);
+    ASSERT_GT(plays, 15'000);
+    for (int count : buckets)
+        EXPECT_NEAR(count, plays / 50.0, plays / 50.0 * 0.25);
+}
+
+TEST_F(RandomSchedulerTest, RowsWithoutAPositionAndTheOptionOffStayWhereTheyAre) {
+    console.hScroll(8).setValue(100); // Sparrow takes no position
+    console.hScroll(24).setValue(100);
+    fixture.time.advanceBy(60'000);
+    EXPECT_EQ(fixture.engine().pan(37), 0) << "option never ticked: centre";
+    console.dynamic().setValue(1);
+    fixture.time.advanceBy(60'000);
+    EXPECT_EQ(fixture.engine().pan(16), 0);
+    const int placed = fixture.engine().pan(37);
+    console.dynamic().setValue(0);
+    fixture.time.advanceBy(60'000);
+    EXPECT_EQ(fixture.engine().pan(37), placed) << "clearing the option keeps the last position";
+}
+
+TEST_F(RandomSchedulerTest, EachTickDrawsTheIntervalThenThePosition) {
+    console.dynamic().setValue(1);
+    console.hScroll(24).setValue(100);
+    Timer& timer = console.timer(32);
+    const auto drawsBefore = console.random().drawCount();
+    int ticks = 0;
+    timer.tick.connect([&] { ++ticks; });
+    fixture.time.advanceBy(20'000);
+    ASSERT_GT(ticks, 0);
+    EXPECT_EQ(console.random().drawCount() - drawsBefore, 2u * ticks);
+    // Replaying the same draws by hand gives the same interval and position.
+    RandomSource replay;
+    while (replay.drawCount() < console.random().drawCount() - 2)
+        replay.next();
+    const int interval = intOf(replay.next() * 32) * 100;
+    const int pan = intOf(replay.next() * 5000) - 3000;
+    EXPECT_EQ(timer.interval(), interval);
+    EXPECT_EQ(fixture.engine().pan(37), pan);
+}
+
+} // namespace
+} // namespace sylvane
