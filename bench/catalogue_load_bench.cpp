@@ -5,7 +5,6 @@
 #include "audio/catalogue_table.h"
 #include "audio/engine.h"
 #include "audio/offline_output.h"
-#include "core/combo_box.h"
 #include "core/paths.h"
 
 #include <benchmark/benchmark.h>
@@ -93,8 +92,7 @@ void loadCatalogue(benchmark::State& state) {
     OfflineOutput offline;
     for (auto _ : state) {
         auto engine = std::make_unique<Engine>(offline.factory());
-        ComboBox devices("cmbDevices", {});
-        engine->readDeviceList(devices);
+        engine->readDeviceList();
         if (!engine->openDevice(1).ok) state.SkipWithError("no device");
         const EngineStatus status = engine->loadCatalogue(kitFolder());
         if (!status.ok) state.SkipWithError(status.failure.c_str());

@@ -4,7 +4,6 @@
 #include "audio/catalogue_table.h"
 #include "audio/decibels.h"
 #include "audio/wave_loader.h"
-#include "core/combo_box.h"
 #include "core/paths.h"
 
 #include <map>
@@ -22,12 +21,13 @@ Engine::~Engine() {
     buffers_ = {}; // no device renders them any more
 }
 
-void Engine::readDeviceList(ComboBox& devices) {
+std::vector<std::string> Engine::readDeviceList() {
     const std::unique_ptr<AudioSystem> root = makeSystem_();
     deviceList_ = root->devices();
+    std::vector<std::string> descriptions;
     for (const DeviceDescription& device : deviceList_)
-        devices.addItem(device.description);
-    devices.setListIndex(0); // refused, and nothing selected, when the list is empty
+        descriptions.push_back(device.description);
+    return descriptions;
 }
 
 void Engine::closeDevice() {

@@ -24,10 +24,6 @@
 #include <string>
 #include <vector>
 
-namespace sylvane {
-class ComboBox;
-}
-
 namespace sylvane::audio {
 
 struct EngineStatus {
@@ -45,9 +41,8 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     // Reads the outputs with a root of its own that is dropped afterwards, keeps the list, and
-    // adds each description to the drop-down list in order (the system's default first); then
-    // selects its first line if there is one.
-    void readDeviceList(ComboBox& devices);
+    // returns each output's description in order (the system's default first).
+    std::vector<std::string> readDeviceList();
     int deviceCount() const { return static_cast<int>(deviceList_.size()); }
 
     // Closes whatever device is open (dropping the buffers loaded for it), creates a new root and

@@ -103,7 +103,8 @@ void StartUp::initialise() {
         c.label15(row).setForeColour(c.label1(1).foreColour());
     // Each attempt reads the list afresh; earlier attempts' lines are not kept twice.
     c.cmbDevices().clear();
-    engine_.readDeviceList(c.cmbDevices());
+    for (std::string& description : engine_.readDeviceList())
+        c.cmbDevices().addItem(std::move(description));
     c.cmbDevices().setListIndex(c.cmbDevices().items().empty() ? -1 : 0);
     if (hooks_.runEventsOnce) hooks_.runEventsOnce();
     unlock();

@@ -4,7 +4,6 @@
 #include "audio/offline_output.h"
 #include "audio_fixtures.h"
 #include "core/clock.h"
-#include "core/combo_box.h"
 #include "core/paths.h"
 #include "core/timer_queue.h"
 #include "core/virtual_time.h"
@@ -30,8 +29,8 @@ struct EngineRig {
 
     // Reads the device list, opens the device of line 0 and loads the catalogue from folder.
     EngineStatus start(const std::filesystem::path& folder) {
-        engine.readDeviceList(devices);
-        EngineStatus status = engine.openDevice(devices.listIndex() + 1);
+        engine.readDeviceList();
+        EngineStatus status = engine.openDevice(1);
         if (status.ok) status = engine.loadCatalogue(folder);
         return status;
     }
@@ -51,16 +50,13 @@ struct EngineRig {
     VirtualClock clock;
     TimerQueue queue;
     VirtualTime time;
-    ComboBox devices{"cmbDevices", {}};
     Engine engine;
 };
 
-TEST(EngineDevices, TheListComesInOrderWithTheDefaultFirstAndLineZeroSelected) {
+TEST(EngineDevices, TheListComesInOrderWithTheDefaultFirst) {
     EngineRig rig({"Default output", "USB headset", "HDMI"});
-    rig.engine.readDeviceList(rig.devices);
-    EXPECT_EQ(rig.devices.items(),
+    EXPECT_EQ(rig.engine.readDeviceList(),
               (std::vector<std::string>{"Default output", "USB headset", "HDMI"}));
-    EXPECT_EQ(rig.devices.listIndex(), 0);
     EXPECT_TRUE(rig.engine.openDevice(3).ok);
     EXPECT_TRUE(rig.offline.isOpen());
 }
@@ -80,7 +76,7 @@ TEST(EngineDevices, OpeningFailsForNoDeviceAndForARefusingOne) {
                "device busy",
                "cannot open \"Default output\": device busy"}}) {
         EngineRig rig(c.devices);
-        rig.engine.readDeviceList(rig.devices);
+        rig.engine.readDeviceList();
         rig.offline.refuseOpening(c.refusal);
         const EngineStatus status = rig.engine.openDevice(c.index);
         EXPECT_FALSE(status.ok) << c.failure;
@@ -88,9 +84,7 @@ TEST(EngineDevices, OpeningFailsForNoDeviceAndForARefusingOne) {
         EXPECT_FALSE(rig.offline.isOpen()) << c.failure;
     }
     EngineRig empty(std::vector<std::string>{});
-    empty.engine.readDeviceList(empty.devices);
-    EXPECT_TRUE(empty.devices.items().empty());
-    EXPECT_EQ(empty.devices.listIndex(), -1);
+    EXPECT_TRUE(empty.engine.readDeviceList().empty());
 }
 
 TEST(EngineLoading, StopsAtTheFirstMissingFileAndNamesIt) {
@@ -118,7 +112,7 @@ TEST(EngineLoading, NeedsAnOpenDeviceAndAFailedAttemptIsReplacedByTheNext) {
     TempFolder folder;
     writeCatalogue(folder.path(), "\\horse1.wav");
     EngineRig rig;
-    rig.engine.readDeviceList(rig.devices);
+    rig.engine.readDeviceList();
     EXPECT_EQ(rig.engine.loadCatalogue(folder.path()).failure, "no output device is open");
     EXPECT_FALSE(rig.start(folder.path()).ok);
     writeCatalogue(folder.path());
@@ -194,7 +188,7 @@ TEST(EngineSound, EntryVolumeAndPanInTheProgramsUnits) {
 
 TEST(EngineSound, VirtualTimeRenders44Point1FramesPerMillisecondWithoutLoss) {
     EngineRig rig;
-    rig.engine.readDeviceList(rig.devices);
+    rig.engine.readDeviceList();
     ASSERT_TRUE(rig.engine.openDevice(1).ok);
     rig.offline.keepRendered(true);
     for (int i = 0; i < 1000; ++i)
