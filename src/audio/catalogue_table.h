@@ -1,7 +1,8 @@
 // The sound catalogue: the 57 sound buffers the engine loads at start-up, in loading order, with
-// the wave file each is loaded from (a literal joined to the program's folder), how it is played
-// and by which control. Entry n is at index n - 1. Several entries may name the same file; each is
-// still a buffer of its own.
+// the wave file each is loaded from (a literal joined to the program's folder) and how it is
+// played: the background channels loop theirs, the random sounds play theirs once, the alarm loops
+// the last. Entry n is at index n - 1. Several entries may name the same file; each is still a
+// buffer of its own.
 #pragma once
 
 #include <span>
@@ -15,9 +16,6 @@ struct CatalogueEntry {
     int number;            // 1 to 57, the loading order
     std::string_view file; // e.g. "\\fire.wav"; begins with a backslash
     PlayMode mode;         // Never: loaded and in the volume groups, but nothing plays it
-    std::string_view
-        playedBy;             // the control that plays it, e.g. "Check1" or "Timer1"; empty if none
-    std::string_view caption; // the caption beside that control; empty if none
 };
 
 inline constexpr int kCatalogueSize = 57;

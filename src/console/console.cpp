@@ -1,6 +1,8 @@
 #include "console/console.h"
 
+#include "console/channel_table.h"
 #include "console/console_design.h"
+#include "console/random_sound_table.h"
 
 #include <cassert>
 #include <stdexcept>
@@ -47,12 +49,12 @@ void Console::buildWindow() {
 }
 
 void Console::addChannelGrid() {
-    for (const auto& box : design::channelBoxes()) {
-        CheckBox& check = make<CheckBox>("Check" + std::to_string(box.number), box.place);
-        check.setCaption(std::string(box.caption));
+    for (const auto& channel : console::channelTable()) {
+        CheckBox& check = make<CheckBox>("Check" + std::to_string(channel.checkBox), channel.place);
+        check.setCaption(std::string(channel.caption));
         check.setBackColour(hexColour(design::kWindowBack));
         check.setForeColour(hexColour(design::kCaptionText));
-        checks_[static_cast<size_t>(box.number)] = &check;
+        checks_[static_cast<size_t>(channel.checkBox)] = &check;
     }
 }
 
@@ -64,18 +66,18 @@ void Console::addRandomRows() {
         return &label;
     };
     for (int row = 0; row < kRows; ++row) {
-        const auto& design = design::randomRows()[static_cast<size_t>(row)];
-        label1_[static_cast<size_t>(row)] = addCaption("Label1", row, design.bank1Caption);
-        label15_[static_cast<size_t>(row)] = addCaption("Label15", row, design.bank2Caption);
+        label1_[static_cast<size_t>(row)] =
+            addCaption("Label1", row, console::randomSound(1, row).caption);
+        label15_[static_cast<size_t>(row)] =
+            addCaption("Label15", row, console::randomSound(2, row).caption);
     }
     for (int row = 0; row < kRows; ++row) {
-        const auto& design = design::randomRows()[static_cast<size_t>(row)];
-        for (int number : {design.bank1Slider, design.bank2Slider}) {
-            const bool from20 = number == 28 || number == 29;
-            const auto range = from20 ? design::kFrequencyRangeFrom20 : design::kFrequencyRange;
-            hScrolls_[static_cast<size_t>(number)] =
-                &make<Slider>("HScroll" + std::to_string(number), design::randomSliderPlace(row),
-                              range, range.minimum);
+        for (int bank : {1, 2}) {
+            const auto& sound = console::randomSound(bank, row);
+            const auto range = design::frequencyRange(sound.sliderMinimum);
+            hScrolls_[static_cast<size_t>(sound.slider)] =
+                &make<Slider>("HScroll" + std::to_string(sound.slider),
+                              design::randomSliderPlace(row), range, range.minimum);
         }
     }
 }
@@ -106,11 +108,7 @@ Control& Console::addFromRow(const design::ControlRow& row) {
         control = &make<PictureBox>(name, row.place, name == "Image1");
         break;
     case Control::Kind::Slider:
-        for (const auto& volume : design::volumeSliders()) {
-            if (volume.name != row.name) continue;
-            control = &make<Slider>(name, volume.place, design::kVolumeRange, 0);
-            control->setVisible(volume.visible);
-        }
+        control = &make<Slider>(name, row.place, design::kVolumeRange, 0);
         break;
     case Control::Kind::Window:
         break;

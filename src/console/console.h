@@ -4,6 +4,8 @@
 // controls is connected by the parts of the program that own it; this class only builds and finds.
 #pragma once
 
+#include "console/channel_table.h"
+#include "console/random_sound_table.h"
 #include "core/button.h"
 #include "core/check_box.h"
 #include "core/combo_box.h"
@@ -37,9 +39,9 @@ class Window : public Control {
 
 class Console {
   public:
-    static constexpr int kChannels = 15; // Check1 to Check15
-    static constexpr int kRows = 20;     // rows of each random bank
-    static constexpr int kSliders = 42;  // HScroll1 to HScroll42
+    static constexpr int kChannels = console::kChannelCount; // Check1 to Check15
+    static constexpr int kRows = console::kRowsPerBank;      // rows of each random bank
+    static constexpr int kSliders = 42;                      // HScroll1 to HScroll42
     static constexpr int kCommands = 24; // Command1 to Command24 (there is no Command17)
     static constexpr int kTimers = 53;   // Timer1 to Timer53 (only some exist)
 

@@ -1,7 +1,9 @@
 #include "console/console_design.h"
 
+#include "console/random_sound_table.h"
+
+#include <algorithm>
 #include <array>
-#include <vector>
 
 namespace sylvane::design {
 namespace {
@@ -25,14 +27,14 @@ constexpr std::array kControls = std::to_array<ControlRow>({
     {"Command16",  K::Button,     "Waterfall",              {3360, 480, 975, 255},     "#FFFFC0", "",        ""},
     {"cmdCreate",  K::Button,     "Enable Console",         {120, 600, 4335, 795},     "#000000", "",        "", false},
     {"Label2",     K::Label,      "Random",                 {4560, 600, 975, 255},     "",        "#000000", ""},
-    {"HScroll3",   K::Slider,     "",                       {},                        "",        "",        ""},
+    {"HScroll3",   K::Slider,     "",                       {5520, 600, 3495, 255},   "",        "",        ""},
     {"Command4",   K::Button,     "Storm",                  {120, 840, 975, 255},      "#000040", "",        ""},
     {"Command6",   K::Button,     "Tropical",               {1200, 840, 975, 255},     "#C0C0FF", "",        ""},
     {"Command7",   K::Button,     "Summer",                 {2280, 840, 975, 255},     "",        "",        ""},
     {"Command5",   K::Button,     "Jungle",                 {3360, 840, 975, 255},     "#C0FFC0", "",        ""},
-    {"HScroll22",  K::Slider,     "",                       {},                        "",        "",        ""},
+    {"HScroll22",  K::Slider,     "",                       {5520, 840, 3495, 255},   "",        "",        "", false},
     {"Label3",     K::Label,      "Background",             {4560, 1080, 975, 255},    "",        "#000000", ""},
-    {"scrlVol",    K::Slider,     "",                       {},                        "",        "",        ""},
+    {"scrlVol",    K::Slider,     "",                       {5520, 1080, 3495, 255},  "",        "",        ""},
     {"Command8",   K::Button,     "Stream",                 {120, 1200, 975, 255},     "#008080", "",        ""},
     {"Command9",   K::Button,     "Downpour",               {1200, 1200, 975, 255},    "#C0C0C0", "",        ""},
     {"Command10",  K::Button,     "Lake",                   {2280, 1200, 975, 255},    "#804040", "",        ""},
@@ -58,57 +60,6 @@ constexpr std::array kControls = std::to_array<ControlRow>({
     {"Command21",  K::Button,     "",                       {8760, 7080, 255, 255},    "",        "",        ""},
 });
 
-constexpr std::array kVolumeSliders = std::to_array<VolumeSlider>({
-    {"HScroll3",  {5520, 600, 3495, 255},  true},
-    {"HScroll22", {5520, 840, 3495, 255},  false},
-    {"scrlVol",   {5520, 1080, 3495, 255}, true},
-});
-
-constexpr int kColumnLeft[] = {120, 1560, 3000};
-constexpr int kRowTop[] = {2040, 2280, 2520, 2760, 3000};
-constexpr Rect grid(int column, int row) { return {kColumnLeft[column], kRowTop[row], 1335, 255}; }
-
-constexpr std::array kChannelBoxes = std::to_array<ChannelBox>({
-    {1, "Fire Crackling", grid(0, 0)},
-    {2, "Jungle", grid(0, 1)},
-    {3, "Crickets", grid(0, 2)},
-    {4, "Surf", grid(0, 3)},
-    {5, "Swimming", grid(1, 0)},
-    {6, "River Birds", {1560, 2250, 1335, 315}}, // stands apart from its neighbours
-    {7, "Light Rain", grid(1, 2)},
-    {8, "Thunder", grid(1, 3)},
-    {9, "Night", grid(2, 0)},
-    {10, "SeaWind", grid(2, 1)},
-    {11, "Gentle Sea", grid(2, 2)},
-    {12, "Brook", grid(2, 3)},
-    {13, "Rain On Roof", grid(0, 4)},
-    {14, "Water Flow", grid(1, 4)},
-    {15, "Heavy Rain", grid(2, 4)},
-});
-
-constexpr std::array kRandomRows = std::to_array<RandomRow>({
-    {"Fire", 1, "Pour Drink", 23},
-    {"Crickets", 2, "Car Horn", 24},
-    {"Night Crickets", 4, "Crow", 25},
-    {"Horse", 5, "Bullfrog", 26},
-    {"Fishing Reel", 6, "Dog Barking", 27},
-    {"Thunder", 7, "Rooster", 28},
-    {"Sparrow", 8, "Cork Pop", 29},
-    {"Sheep", 9, "Clock Chimes", 30},
-    {"Birds", 10, "Cuckoo", 31},
-    {"Seagulls", 11, "Siren", 32},
-    {"Owl", 12, "Boat Creak", 33},
-    {"Owl2", 13, "Birds Wings", 34},
-    {"Loon", 14, "Cicada", 35},
-    {"Puppy", 15, "Seagulls", 36},
-    {"Birds2", 16, "Horse", 37},
-    {"Birds3", 17, "RailRoad", 38},
-    {"Birds4", 18, "Nightingale", 39},
-    {"Birds5", 19, "Motor Boat", 40},
-    {"Ships Horn", 20, "Blue Tail", 41},
-    {"Cows", 21, "Ships Horn", 42},
-});
-
 constexpr std::array kMenuRows = std::to_array<MenuRow>({
     {"Menu", "", "File"},
     {"Menu", "lo", "Load User Config"},
@@ -128,19 +79,16 @@ constexpr std::array kMenuRows = std::to_array<MenuRow>({
     {"m", "", ""},
 });
 
-// The random timers get their intervals from their sliders; Timer48 alone is enabled at design.
-constexpr std::array kTimerRows = [] {
-    std::array<TimerRow, 45> rows{};
-    int at = 0;
-    for (int n = 1; n <= 20; ++n) rows[at++] = {n, 0, false};
-    rows[at++] = {21, 1000, true};  // clock label
-    rows[at++] = {22, 20, true};    // alarm check
-    rows[at++] = {25, 500, true};   // resume pass; disabled again when the console is created
-    for (int n = 31; n <= 50; ++n) rows[at++] = {n, 0, n == 48};
-    rows[at++] = {52, 1000, true};  // deferred initialiser
-    rows[at++] = {53, 500, true};   // colour follower of the bank-2 captions
-    return rows;
-}();
+// The console's own timers. The random sounds' timers come from the random-sound table, with
+// interval 0 until their sliders set one; of those only Timer48 is enabled at design.
+constexpr std::array kOwnTimers = std::to_array<TimerRow>({
+    {21, 1000, true},  // clock label
+    {22, 20, true},    // alarm check
+    {25, 500, true},   // resume pass; disabled again when the console is created
+    {52, 1000, true},  // deferred initialiser
+    {53, 500, true},   // colour follower of the bank-2 captions
+});
+constexpr int kRandomTimerEnabledAtDesign = 48;
 // clang-format on
 
 } // namespace
@@ -148,26 +96,21 @@ constexpr std::array kTimerRows = [] {
 std::span<const ControlRow> controlRows() {
     return kControls;
 }
-std::span<const ChannelBox> channelBoxes() {
-    return kChannelBoxes;
-}
-std::span<const RandomRow> randomRows() {
-    return kRandomRows;
-}
 Rect randomLabelPlace(int row) {
     return {4560, 2160 + 240 * row, 975, 255};
 }
 Rect randomSliderPlace(int row) {
     return {5640, 2160 + 240 * row, 3375, 135};
 }
-std::span<const VolumeSlider> volumeSliders() {
-    return kVolumeSliders;
-}
 std::span<const MenuRow> menuRows() {
     return kMenuRows;
 }
-std::span<const TimerRow> timerRows() {
-    return kTimerRows;
+std::vector<TimerRow> timerRows() {
+    std::vector<TimerRow> rows(kOwnTimers.begin(), kOwnTimers.end());
+    for (const auto& sound : console::randomSoundTable())
+        rows.push_back({sound.timer, 0, sound.timer == kRandomTimerEnabledAtDesign});
+    std::ranges::sort(rows, {}, &TimerRow::number);
+    return rows;
 }
 
 } // namespace sylvane::design

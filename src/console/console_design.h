@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace sylvane::design {
 
@@ -31,39 +32,21 @@ struct ControlRow {
     bool visible = true;
 };
 
-// The controls of the console other than the channel grid and the random rows, bottom of the
-// stacking order first.
+// The controls of the console other than the channel grid and the random rows (which the channel
+// and random-sound tables describe), bottom of the stacking order first.
 std::span<const ControlRow> controlRows();
 
-// The background channel grid: box n (1 to 15) with its caption and place.
-struct ChannelBox {
-    int number;
-    std::string_view caption;
-    Rect place;
-};
-std::span<const ChannelBox> channelBoxes();
-
-// Row r (0 to 19) of each random bank: caption label and frequency slider.
-struct RandomRow {
-    std::string_view bank1Caption;
-    int bank1Slider; // HScroll number
-    std::string_view bank2Caption;
-    int bank2Slider;
-};
-std::span<const RandomRow> randomRows();
+// Where row r (0 to 19) of each random bank stands: caption label and frequency slider. The rows
+// themselves are the random-sound table's.
 Rect randomLabelPlace(int row);
 Rect randomSliderPlace(int row);
 
-inline constexpr SliderRange kFrequencyRange{0, 2000, 20, 50};
-inline constexpr SliderRange kFrequencyRangeFrom20{20, 2000, 20, 50}; // HScroll28, HScroll29
+// A frequency slider runs from its minimum (0, or 20 for two of them) to 2000.
+inline constexpr SliderRange frequencyRange(int minimum) {
+    return {minimum, 2000, 20, 50};
+}
+// The volume sliders: the control rows of kind Slider.
 inline constexpr SliderRange kVolumeRange{-3000, 0, 200, 400};
-
-struct VolumeSlider {
-    std::string_view name;
-    Rect place;
-    bool visible;
-};
-std::span<const VolumeSlider> volumeSliders();
 
 struct MenuRow {
     std::string_view menu; // the top menu's name
@@ -78,6 +61,6 @@ struct TimerRow {
     bool enabled;
 };
 // In ascending number, which is also the order of ticks due at the same moment.
-std::span<const TimerRow> timerRows();
+std::vector<TimerRow> timerRows();
 
 } // namespace sylvane::design

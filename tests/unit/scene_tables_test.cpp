@@ -1,8 +1,7 @@
-// Consistency of the channel, resume, preset and picture tables with each other and with the sound
-// catalogue: a typo in one of these rows would play the wrong loop or set a slider that does not
+// Consistency of the resume, preset and picture tables with the console's channels and random
+// sounds: a typo in one of these rows would resume the wrong box or set a slider that does not
 // exist.
-#include "audio/catalogue_table.h"
-#include "console/channel_table.h"
+#include "console/random_sound_table.h"
 #include "presets/picture_files_table.h"
 #include "presets/preset_table.h"
 #include "soundscape/resume_table.h"
@@ -15,19 +14,9 @@ namespace sylvane {
 namespace {
 
 bool isFrequencySlider(int slider) {
-    return (slider >= 1 && slider <= 42) && slider != 3 && slider != 22;
-}
-
-TEST(SceneTables, EveryChannelLoopsACatalogueLoopPlayedByItsBox) {
-    ASSERT_EQ(console::channelTable().size(), 15u);
-    for (const auto& row : console::channelTable()) {
-        const auto& entry = audio::catalogueEntry(row.loopEntry);
-        EXPECT_EQ(entry.mode, audio::PlayMode::Loop) << "Check" << row.checkBox;
-        // Check15 "Heavy Rain" borrows the buffer that the catalogue assigns to Check12.
-        const std::string box = "Check" + std::to_string(row.checkBox == 15 ? 12 : row.checkBox);
-        EXPECT_EQ(entry.playedBy, box) << "Check" << row.checkBox;
-        if (row.checkBox != 15) EXPECT_EQ(entry.caption, row.caption) << "Check" << row.checkBox;
-    }
+    const auto sounds = console::randomSoundTable();
+    return std::any_of(sounds.begin(), sounds.end(),
+                       [slider](const auto& sound) { return sound.slider == slider; });
 }
 
 TEST(SceneTables, ResumeOrderVisitsEveryBoxOnce) {
