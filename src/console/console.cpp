@@ -25,6 +25,7 @@ Console::Console(TimerQueue& timers) : timers_(timers) {
     buildControls();
     buildMenuBar();
     buildTimers();
+    findNamedControls();
 }
 
 template <typename T, typename... Args>
@@ -132,22 +133,17 @@ void Console::buildControls() {
             addRandomRows();
         }
     }
-
-    auto as = [this](std::string_view name) { return findControl(name); };
-    dynamic_ = static_cast<CheckBox*>(as("dynamic"));
-    scrlVol_ = static_cast<Slider*>(as("scrlVol"));
-    cmdCreate_ = static_cast<Button*>(as("cmdCreate"));
-    text1_ = static_cast<TextBox*>(as("Text1"));
-    picture1_ = static_cast<PictureBox*>(as("Picture1"));
-    image1_ = static_cast<PictureBox*>(as("Image1"));
-    cmbDevices_ = static_cast<ComboBox*>(as("cmbDevices"));
-    line10_ = static_cast<Line*>(as("Line10"));
-    for (int n : {3, 22})
-        hScrolls_[static_cast<size_t>(n)] = static_cast<Slider*>(as("HScroll" + std::to_string(n)));
-    for (int n = 1; n <= kCommands; ++n)
-        commands_[static_cast<size_t>(n)] = static_cast<Button*>(as("Command" + std::to_string(n)));
-    for (int n = 2; n <= 14; ++n)
-        labels_[static_cast<size_t>(n)] = static_cast<Label*>(as("Label" + std::to_string(n)));
+    // The numbered sliders and buttons of the control rows, by their numbers.
+    const auto number = [](std::string_view name, std::string_view family) {
+        return static_cast<size_t>(std::stoi(std::string(name.substr(family.size()))));
+    };
+    for (const auto& row : design::controlRows()) {
+        Control* control = findControl(row.name);
+        if (row.kind == Control::Kind::Slider && row.name.starts_with("HScroll"))
+            hScrolls_.at(number(row.name, "HScroll")) = static_cast<Slider*>(control);
+        else if (row.kind == Control::Kind::Button && row.name.starts_with("Command"))
+            commands_.at(number(row.name, "Command")) = static_cast<Button*>(control);
+    }
 }
 
 void Console::buildMenuBar() {
@@ -174,6 +170,45 @@ void Console::buildTimers() {
     }
 }
 
+void Console::findNamedControls() {
+    auto find = [this]<typename T>(T*& into, std::string_view name) {
+        into = dynamic_cast<T*>(findControl(name));
+        if (!into) throw std::logic_error("no control " + std::string(name));
+    };
+    find(dynamic_, "dynamic");
+    find(scrlVol_, "scrlVol");
+    find(cmdCreate_, "cmdCreate");
+    find(text1_, "Text1");
+    find(picture1_, "Picture1");
+    find(image1_, "Image1");
+    find(cmbDevices_, "cmbDevices");
+    find(line10_, "Line10");
+    find(named_.exit, "Command1");
+    find(named_.clearRandom, "Command2");
+    find(named_.record, "Command3");
+    find(named_.mute, "Command12");
+    find(named_.restore, "Command18");
+    find(named_.spareMute, "Command19");
+    find(named_.hide, "Command20");
+    find(named_.giveBack, "Command21");
+    find(named_.loud, "Command22");
+    find(named_.bank1, "Command23");
+    find(named_.bank2, "Command24");
+    find(named_.randomVolume, "HScroll3");
+    find(named_.overallVolume, "HScroll22");
+    find(named_.presetPanel, "Label6");
+    find(named_.clock, "Label11");
+    auto timer = [this](Timer*& into, std::string_view name) {
+        into = findTimer(name);
+        if (!into) throw std::logic_error("no timer " + std::string(name));
+    };
+    timer(named_.clockTimer, "Timer21");
+    timer(named_.alarmTimer, "Timer22");
+    timer(named_.resumeTimer, "Timer25");
+    timer(named_.initialiser, "Timer52");
+    timer(named_.bankColour, "Timer53");
+}
+
 CheckBox& Console::check(int n) {
     assert(n >= 1 && n <= kChannels);
     return *checks_[static_cast<size_t>(n)];
@@ -187,11 +222,6 @@ Slider& Console::hScroll(int n) {
 Button& Console::command(int n) {
     assert(n >= 1 && n <= kCommands && commands_[static_cast<size_t>(n)]);
     return *commands_[static_cast<size_t>(n)];
-}
-
-Label& Console::label(int n) {
-    assert(n >= 2 && n <= 14);
-    return *labels_[static_cast<size_t>(n)];
 }
 
 Label& Console::label1(int row) {

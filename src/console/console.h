@@ -56,7 +56,6 @@ class Console {
     Slider& scrlVol() { return *scrlVol_; }
     Button& command(int n); // Command1 to Command24, without Command17
     Button& cmdCreate() { return *cmdCreate_; }
-    Label& label(int n);     // Label2 to Label14
     Label& label1(int row);  // Label1(0) to Label1(19): bank-1 captions
     Label& label15(int row); // Label15(0) to Label15(19): bank-2 captions
     TextBox& text1() { return *text1_; }
@@ -65,6 +64,28 @@ class Console {
     ComboBox& cmbDevices() { return *cmbDevices_; }
     Line& line10() { return *line10_; }
     Timer& timer(int n); // Timer1-20, 21, 22, 25, 31-50, 52, 53
+
+    // The controls and timers the program addresses one by one, with their design names.
+    Button& exitButton() { return *named_.exit; }               // Command1 "Exit"
+    Button& clearRandomButton() { return *named_.clearRandom; } // Command2 "Clear Random"
+    Button& recordButton() { return *named_.record; }           // Command3 "Record"
+    Button& muteButton() { return *named_.mute; }               // Command12 "Mute"
+    Button& restoreButton() { return *named_.restore; }         // Command18 "Restore", never shown
+    Button& spareMuteButton() { return *named_.spareMute; }     // Command19 "Mute", never shown
+    Button& hideButton() { return *named_.hide; }               // Command20 "Hide"
+    Button& returnButton() { return *named_.giveBack; }         // Command21, back from the picture
+    Button& loudButton() { return *named_.loud; }               // Command22 "Loud"
+    Button& bank1Button() { return *named_.bank1; }             // Command23 "1"
+    Button& bank2Button() { return *named_.bank2; }             // Command24 "2"
+    Slider& randomVolume() { return *named_.randomVolume; }     // HScroll3, the "Random" volume
+    Slider& overallVolume() { return *named_.overallVolume; }   // HScroll22, hidden
+    Label& presetPanelLabel() { return *named_.presetPanel; }   // Label6 "Preset Panel"
+    Label& clockLabel() { return *named_.clock; }               // Label11
+    Timer& clockTimer() { return *named_.clockTimer; }          // Timer21
+    Timer& alarmTimer() { return *named_.alarmTimer; }          // Timer22, the alarm check
+    Timer& resumeTimer() { return *named_.resumeTimer; }        // Timer25, the resume pass
+    Timer& initialiserTimer() { return *named_.initialiser; }   // Timer52, the deferred initialiser
+    Timer& bankColourTimer() { return *named_.bankColour; }     // Timer53, bank-2 caption colour
 
     // Any control or menu entry by its name, e.g. "Label1(4)", "HelpDocs"; null if there is none.
     Control* findControl(std::string_view name) const;
@@ -89,6 +110,7 @@ class Console {
     Control& addFromRow(const design::ControlRow& row);
     void buildMenuBar();
     void buildTimers();
+    void findNamedControls();
 
     TimerQueue& timers_;
     RandomSource random_;
@@ -111,10 +133,16 @@ class Console {
     std::array<CheckBox*, kChannels + 1> checks_{};
     std::array<Slider*, kSliders + 1> hScrolls_{};
     std::array<Button*, kCommands + 1> commands_{};
-    std::array<Label*, 15> labels_{};
     std::array<Label*, kRows> label1_{};
     std::array<Label*, kRows> label15_{};
     std::array<Timer*, kTimers + 1> timerArray_{};
+    struct {
+        Button *exit, *clearRandom, *record, *mute, *restore, *spareMute, *hide, *giveBack, *loud,
+            *bank1, *bank2;
+        Slider *randomVolume, *overallVolume;
+        Label *presetPanel, *clock;
+        Timer *clockTimer, *alarmTimer, *resumeTimer, *initialiser, *bankColour;
+    } named_{};
 };
 
 } // namespace sylvane

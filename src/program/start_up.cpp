@@ -1,10 +1,12 @@
 #include "program/start_up.h"
 
 #include "audio/engine.h"
+#include "console/channel_table.h"
 #include "console/console.h"
 #include "console/random_sound_table.h"
 #include "core/dialogs.h"
 #include "core/time_text.h"
+#include "presets/preset_table.h"
 #include "soundscape/random_scheduler.h"
 #include "soundscape/scene_picture.h"
 #include "soundscape/scene_picture_table.h"
@@ -13,8 +15,6 @@
 
 namespace sylvane {
 namespace {
-
-constexpr int kPresetButtons[] = {10, 11, 13, 14, 15, 16, 4, 5, 6, 7, 8, 9};
 
 template <typename Visit>
 void forBank(int bank, Visit visit) {
@@ -29,32 +29,31 @@ StartUp::StartUp(Console& console, audio::Engine& engine, soundscape::ScenePictu
                  StartUpHooks hooks)
     : console_(console), engine_(engine), picture_(picture), dialogs_(dialogs),
       wallClock_(wallClock), folder_(std::move(programFolder)), hooks_(std::move(hooks)) {
-    console.timer(52).tick.connect([this] { initialise(); });
+    console.initialiserTimer().tick.connect([this] { initialise(); });
 }
 
 void StartUp::showTime() {
-    console_.label(11).setCaption(timeText(wallClock_.now()));
+    console_.clockLabel().setCaption(timeText(wallClock_.now()));
 }
 
 void StartUp::createConsole() {
     Console& c = console_;
-    c.timer(48).setEnabled(false);
+    // Of the random timers only Timer48 ("Motor Boat") is enabled at design.
+    for (const auto& sound : console::randomSoundTable())
+        c.timer(sound.timer).setEnabled(false);
     for (int row = 0; row < Console::kRows; ++row)
         c.label15(row).setVisible(false);
     forBank(2, [&](const auto& sound) { c.hScroll(sound.slider).setVisible(false); });
     picture_.show(soundscape::kStartPicture);
-    c.timer(25).setEnabled(false);
-    // Every random sound off: each slider's change handler disarms its timer.
-    c.hScroll(2).setValue(soundscape::kLastPlayAt);
-    c.hScroll(1).setValue(soundscape::kLastPlayAt);
-    for (const auto& sound : console::randomSoundTable())
-        c.hScroll(sound.slider).setValue(soundscape::kLastPlayAt);
+    c.resumeTimer().setEnabled(false);
+    soundscape::switchEverySoundOff(c);
     c.image1().setVisible(false);
-    c.timer(22).setEnabled(true);
+    c.alarmTimer().setEnabled(true);
     showTime();
-    c.label(6).setVisible(false);
-    for (int n = 1; n <= 3; ++n)
-        c.check(n).setValue(0);
+    c.presetPanelLabel().setVisible(false);
+    // The first three channels are unticked ("Fire Crackling", "Jungle", "Crickets").
+    for (const auto& channel : console::channelTable().first(3))
+        c.check(channel.checkBox).setValue(0);
     lockFirstBank();
     // The device list is read by each attempt of the initialiser; nothing to hold on to here.
     if (hooks_.runEventsOnce) hooks_.runEventsOnce();
@@ -65,12 +64,11 @@ void StartUp::createConsole() {
 void StartUp::lockFirstBank() {
     // The volume sliders and the first bank's sliders and timers; the second bank is left as it is.
     console_.scrlVol().setEnabled(false);
-    console_.hScroll(2).setEnabled(false);
-    console_.hScroll(1).setEnabled(false);
-    console_.hScroll(3).setEnabled(false);
-    for (int n = 4; n <= 21; ++n)
-        console_.hScroll(n).setEnabled(false);
-    forBank(1, [&](const auto& sound) { console_.timer(sound.timer).setEnabled(false); });
+    console_.randomVolume().setEnabled(false);
+    forBank(1, [&](const auto& sound) {
+        console_.hScroll(sound.slider).setEnabled(false);
+        console_.timer(sound.timer).setEnabled(false);
+    });
 }
 
 void StartUp::initialise() {
@@ -78,25 +76,24 @@ void StartUp::initialise() {
     for (const char* menu : {"Help", "options", "alarm"})
         c.findMenu(menu)->setEnabled(true);
     c.text1().setText("00:00");
-    for (int n : {23, 24, 22, 20})
-        c.command(n).setEnabled(true);
-    c.command(21).setEnabled(false);
-    c.timer(25).setEnabled(true);
-    c.command(22).setVisible(false);
-    c.command(21).setVisible(false);
+    for (Button* button : {&c.bank1Button(), &c.bank2Button(), &c.loudButton(), &c.hideButton()})
+        button->setEnabled(true);
+    c.returnButton().setEnabled(false);
+    c.resumeTimer().setEnabled(true);
+    c.loudButton().setVisible(false);
+    c.returnButton().setVisible(false);
     if (hooks_.applySettings) hooks_.applySettings();
-    c.command(22).setEnabled(false);
+    c.loudButton().setEnabled(false);
     c.image1().setVisible(false);
-    c.command(18).setVisible(false);
-    c.command(19).setVisible(false);
-    c.timer(22).setEnabled(true);
+    c.restoreButton().setVisible(false);
+    c.spareMuteButton().setVisible(false);
+    c.alarmTimer().setEnabled(true);
     showTime();
     c.findMenu("Menu")->setEnabled(false);
     c.scrlVol().setEnabled(false);
-    c.hScroll(22).setEnabled(false);
-    c.label(6).setVisible(false);
-    for (int n = 1; n <= Console::kChannels; ++n)
-        c.check(n).setEnabled(false);
+    c.overallVolume().setEnabled(false);
+    c.presetPanelLabel().setVisible(false);
+    setChannelsEnabled(false);
     engine_.setReady(false);
     lockFirstBank();
     for (int row = 0; row < Console::kRows; ++row)
@@ -111,29 +108,32 @@ void StartUp::initialise() {
     openEngineAndLoad();
 }
 
+void StartUp::setChannelsEnabled(bool enabled) {
+    for (const auto& channel : console::channelTable())
+        console_.check(channel.checkBox).setEnabled(enabled);
+}
+
 void StartUp::unlock() {
     Console& c = console_;
     c.cmdCreate().setVisible(false);
     c.cmbDevices().setVisible(false);
-    c.command(22).setEnabled(true);
+    c.loudButton().setEnabled(true);
     c.findMenu("Menu")->setEnabled(true);
     c.scrlVol().setEnabled(true);
-    c.command(2).setEnabled(true);
-    c.hScroll(22).setEnabled(true);
-    c.command(12).setEnabled(true);
-    c.label(6).setVisible(true);
-    for (int n : kPresetButtons)
-        c.command(n).setVisible(true);
-    for (int n : {4, 5, 6, 7})
-        c.command(n).setEnabled(true);
-    c.hScroll(2).setEnabled(true);
-    c.hScroll(3).setEnabled(true);
-    c.hScroll(1).setEnabled(true);
+    c.clearRandomButton().setEnabled(true);
+    c.overallVolume().setEnabled(true);
+    c.muteButton().setEnabled(true);
+    c.presetPanelLabel().setVisible(true);
+    for (const auto& preset : presets::presetTable()) {
+        Button& button = c.command(preset.button);
+        button.setVisible(true);
+        // The second row of the panel is enabled as well; the other presets always are.
+        if (preset.panelRow == 2) button.setEnabled(true);
+    }
+    c.randomVolume().setEnabled(true);
     c.scrlVol().setEnabled(true);
-    for (int n = 4; n <= 21; ++n)
-        c.hScroll(n).setEnabled(true);
-    for (int n = 1; n <= Console::kChannels; ++n)
-        c.check(n).setEnabled(true);
+    forBank(1, [&](const auto& sound) { c.hScroll(sound.slider).setEnabled(true); });
+    setChannelsEnabled(true);
 }
 
 bool StartUp::openEngineAndLoad() {
@@ -153,13 +153,13 @@ bool StartUp::openEngineAndLoad() {
     for (int entry : audio::groupEntries(audio::VolumeGroup::Background))
         engine_.setVolume(entry, console_.scrlVol().value());
     for (int entry : audio::groupEntries(audio::VolumeGroup::Random))
-        engine_.setVolume(entry, console_.hScroll(3).value());
+        engine_.setVolume(entry, console_.randomVolume().value());
     if (!engine_.hasBuffer(1)) {
         fail("the first sound of the catalogue has no buffer");
         return false;
     }
     engine_.setReady(true);
-    console_.timer(52).setEnabled(false);
+    console_.initialiserTimer().setEnabled(false);
     return true;
 }
 

@@ -47,6 +47,7 @@ class StartUp {
     void showTime();
     void lockFirstBank();
     void unlock();
+    void setChannelsEnabled(bool enabled);
     bool openEngineAndLoad();
     void fail(const std::string& what);
 

@@ -11,30 +11,30 @@ MasterVolume::MasterVolume(Console& console, audio::Engine& engine)
         if (engine_.ready())
             engine_.setGroupVolume(audio::VolumeGroup::Background, console_.scrlVol().value());
     });
-    console.hScroll(3).dragged.connect([this] {
+    console.randomVolume().dragged.connect([this] {
         if (engine_.ready())
-            engine_.setGroupVolume(audio::VolumeGroup::Random, console_.hScroll(3).value());
+            engine_.setGroupVolume(audio::VolumeGroup::Random, console_.randomVolume().value());
     });
-    console.command(12).clicked.connect([this] { mute(); });
-    console.command(22).clicked.connect([this] { unmute(); });
+    console.muteButton().clicked.connect([this] { mute(); });
+    console.loudButton().clicked.connect([this] { unmute(); });
 }
 
 void MasterVolume::mute() {
-    console_.command(12).setVisible(false);
-    console_.command(22).setVisible(true);
-    console_.hScroll(3).setValue(kQuietest);
-    console_.hScroll(22).setValue(kQuietest);
+    console_.muteButton().setVisible(false);
+    console_.loudButton().setVisible(true);
+    console_.randomVolume().setValue(kQuietest);
+    console_.overallVolume().setValue(kQuietest);
     console_.scrlVol().setValue(kQuietest);
     if (engine_.ready())
-        engine_.setGroupVolume(audio::VolumeGroup::Overall, console_.hScroll(22).value());
+        engine_.setGroupVolume(audio::VolumeGroup::Overall, console_.overallVolume().value());
 }
 
 void MasterVolume::unmute() {
-    console_.command(22).setVisible(false);
-    console_.command(12).setVisible(true);
-    console_.hScroll(3).setValue(kLoudest);
+    console_.loudButton().setVisible(false);
+    console_.muteButton().setVisible(true);
+    console_.randomVolume().setValue(kLoudest);
     console_.scrlVol().setValue(kLoudest);
-    console_.hScroll(22).setValue(kLoudest);
+    console_.overallVolume().setValue(kLoudest);
     if (engine_.ready()) engine_.setGroupVolume(audio::VolumeGroup::Overall, kLoudest);
 }
 

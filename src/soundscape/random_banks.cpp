@@ -7,10 +7,10 @@
 namespace sylvane::soundscape {
 
 RandomBanks::RandomBanks(Console& console) : console_(console) {
-    console.command(23).clicked.connect([this] { showBank1(); });
-    console.command(24).clicked.connect([this] { showBank2(); });
-    console.command(2).clicked.connect([this] { clearRandom(); });
-    console.timer(53).tick.connect([this] { followColour(); });
+    console.bank1Button().clicked.connect([this] { showBank1(); });
+    console.bank2Button().clicked.connect([this] { showBank2(); });
+    console.clearRandomButton().clicked.connect([this] { clearRandom(); });
+    console.bankColourTimer().tick.connect([this] { followColour(); });
 }
 
 void RandomBanks::setSliders(int bank, bool visible) {
@@ -24,8 +24,8 @@ void RandomBanks::setCaptions(int bank, bool visible) {
 }
 
 void RandomBanks::showBank1() {
-    console_.command(23).setVisible(false);
-    console_.command(24).setVisible(true);
+    console_.bank1Button().setVisible(false);
+    console_.bank2Button().setVisible(true);
     setSliders(1, true);
     setCaptions(1, true);
     setCaptions(2, false);
@@ -33,8 +33,8 @@ void RandomBanks::showBank1() {
 }
 
 void RandomBanks::showBank2() {
-    console_.command(24).setVisible(false);
-    console_.command(23).setVisible(true);
+    console_.bank2Button().setVisible(false);
+    console_.bank1Button().setVisible(true);
     setSliders(1, false);
     setCaptions(1, false);
     setCaptions(2, true);
@@ -42,14 +42,10 @@ void RandomBanks::showBank2() {
 }
 
 void RandomBanks::clearRandom() {
-    // HScroll2 before HScroll1, then the table's order; each slider that changes switches its
-    // sound off through its own change handler.
-    console_.hScroll(2).setValue(kLastPlayAt);
-    console_.hScroll(1).setValue(kLastPlayAt);
+    switchEverySoundOff(console_);
+    // The timers of the rule-A sounds are stopped once more, as they always have been.
     for (const console::RandomSoundRow& sound : console::randomSoundTable())
-        console_.hScroll(sound.slider).setValue(kLastPlayAt);
-    console_.timer(1).setEnabled(false);
-    console_.timer(2).setEnabled(false);
+        if (sound.rule == console::IntervalRule::A) console_.timer(sound.timer).setEnabled(false);
 }
 
 void RandomBanks::followColour() {

@@ -20,6 +20,15 @@ int nextInterval(console::IntervalRule rule, double r, int value) {
 
 } // namespace
 
+void switchEverySoundOff(Console& console) {
+    const auto sounds = console::randomSoundTable();
+    for (auto sound = sounds.rbegin(); sound != sounds.rend(); ++sound)
+        if (sound->rule == console::IntervalRule::A)
+            console.hScroll(sound->slider).setValue(kLastPlayAt);
+    for (const console::RandomSoundRow& sound : sounds)
+        console.hScroll(sound.slider).setValue(kLastPlayAt);
+}
+
 RandomScheduler::RandomScheduler(Console& console, audio::Engine& engine)
     : console_(console), engine_(engine) {
     for (const console::RandomSoundRow& sound : console::randomSoundTable()) {

@@ -22,6 +22,11 @@ inline constexpr int kFirstWaitSpread = 4000;
 inline constexpr int kOffFrom = 1999; // a change to this value or above switches the sound off
 inline constexpr int kLastPlayAt = 2000;
 
+// Sets every frequency slider to 2000, each slider that changes switching its sound off through
+// its own change handler. The two sounds of rule A, "Crickets" and then "Fire", go first, then the
+// table's order; since every change draws from the random source, the order is part of a replay.
+void switchEverySoundOff(Console& console);
+
 class RandomScheduler {
   public:
     RandomScheduler(Console& console, audio::Engine& engine);

@@ -12,7 +12,7 @@ namespace sylvane::soundscape {
 
 ResumePass::ResumePass(Console& console, audio::Engine& engine, ScenePicture& picture)
     : console_(console), engine_(engine), picture_(picture) {
-    console.timer(25).tick.connect([this] { run(); });
+    console.resumeTimer().tick.connect([this] { run(); });
 }
 
 void ResumePass::run() {
@@ -26,7 +26,7 @@ void ResumePass::run() {
         engine_.playLooping(
             console::channelTable()[static_cast<size_t>(resume.checkBox - 1)].loopEntry);
     }
-    console_.timer(25).setEnabled(false);
+    console_.resumeTimer().setEnabled(false);
 }
 
 } // namespace sylvane::soundscape

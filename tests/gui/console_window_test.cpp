@@ -2,6 +2,7 @@
 // colours, tool tip, value) and the user's clicks and drags reach the controls.
 #include "console/console.h"
 #include "core/clock.h"
+#include "support/named_controls.h"
 #include "ui/console_window.h"
 #include "ui/twips.h"
 
@@ -102,12 +103,12 @@ TEST_F(ConsoleWindowTest, EveryCaptionFitsItsWidget) {
 }
 
 TEST_F(ConsoleWindowTest, AProgramWriteUpdatesTheWidget) {
-    console.hScroll(7).setValue(1800);
-    console.check(4).setValue(1);
-    console.check(5).setValue(2);
+    testing::randomSound(console, "Thunder").slider.setValue(1800);
+    testing::channel(console, "Surf").box.setValue(1);
+    testing::channel(console, "Swimming").box.setValue(2);
     console.label1(0).setForeColour(Colour{255, 255, 255});
-    console.command(22).setVisible(false);
-    console.label(6).setCaption("Presets");
+    console.loudButton().setVisible(false);
+    console.presetPanelLabel().setCaption("Presets");
     EXPECT_EQ(widget<QScrollBar>("HScroll7")->value(), 1800);
     EXPECT_EQ(widget<QCheckBox>("Check4")->checkState(), Qt::Checked);
     EXPECT_EQ(widget<QCheckBox>("Check5")->checkState(), Qt::PartiallyChecked);
@@ -119,18 +120,19 @@ TEST_F(ConsoleWindowTest, AProgramWriteUpdatesTheWidget) {
 
 TEST_F(ConsoleWindowTest, AClickOnACheckBoxReachesItsControl) {
     int changes = 0;
-    console.check(4).changed.connect([&] { ++changes; });
+    CheckBox& surfBox = testing::channel(console, "Surf").box;
+    surfBox.changed.connect([&] { ++changes; });
     QCheckBox* surf = widget<QCheckBox>("Check4");
     QTest::mouseClick(surf, Qt::LeftButton, {}, QPoint(6, surf->height() / 2));
-    EXPECT_EQ(console.check(4).value(), 1);
+    EXPECT_EQ(surfBox.value(), 1);
     QTest::mouseClick(surf, Qt::LeftButton, {}, QPoint(6, surf->height() / 2));
-    EXPECT_EQ(console.check(4).value(), 0);
+    EXPECT_EQ(surfBox.value(), 0);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(surf->checkState(), Qt::Unchecked);
 }
 
 TEST_F(ConsoleWindowTest, AnArrowClickStepsTheSliderAndRaisesChangeButNoDrag) {
-    Slider& random = console.hScroll(3);
+    Slider& random = console.randomVolume();
     int changes = 0, drags = 0;
     random.changed.connect([&] { ++changes; });
     random.dragged.connect([&] { ++drags; });

@@ -1,5 +1,6 @@
 // How the console comes up: locked at creation, unlocked with the engine ready one second later,
 // and the "Fatal Error" path with its retries.
+#include "support/named_controls.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -26,18 +27,19 @@ TEST(StartUp, CreationLeavesTheConsoleLockedAndQuiet) {
             timer && (n <= 20 || n >= 31))
             EXPECT_FALSE(timer->enabled()) << timer->name();
     EXPECT_FALSE(console.label15(0).visible());
-    EXPECT_FALSE(console.hScroll(30).visible());
+    EXPECT_FALSE(testing::randomSound(console, "Clock Chimes").slider.visible());
     EXPECT_TRUE(console.label1(0).visible());
     EXPECT_FALSE(console.scrlVol().enabled());
-    EXPECT_FALSE(console.hScroll(3).enabled());
-    EXPECT_FALSE(console.hScroll(21).enabled());
-    EXPECT_TRUE(console.hScroll(23).enabled()) << "the second bank is only hidden";
-    EXPECT_FALSE(console.timer(25).enabled());
-    EXPECT_FALSE(console.label(6).visible());
+    EXPECT_FALSE(console.randomVolume().enabled());
+    EXPECT_FALSE(testing::randomSound(console, "Cows").slider.enabled());
+    EXPECT_TRUE(testing::randomSound(console, "Pour Drink").slider.enabled())
+        << "the second bank is only hidden";
+    EXPECT_FALSE(console.resumeTimer().enabled());
+    EXPECT_FALSE(console.presetPanelLabel().visible());
     EXPECT_FALSE(console.image1().visible());
     ASSERT_TRUE(console.image1().picture())
         << "the window's own picture, hidden until the picture view";
-    EXPECT_EQ(console.label(11).caption(), "10:30:00");
+    EXPECT_EQ(console.clockLabel().caption(), "10:30:00");
     ASSERT_TRUE(console.picture1().picture());
     EXPECT_EQ(console.label15(7).foreColour(), console.label1(1).foreColour());
     EXPECT_FALSE(fixture.engine().ready());
@@ -51,18 +53,18 @@ TEST(StartUp, OneSecondLaterTheEngineIsReadyAndTheConsoleUnlocked) {
     fixture.time.advanceBy(1);
     Console& console = fixture.console();
     EXPECT_TRUE(fixture.engine().ready());
-    EXPECT_FALSE(console.timer(52).enabled());
-    EXPECT_TRUE(console.timer(25).enabled());
+    EXPECT_FALSE(console.initialiserTimer().enabled());
+    EXPECT_TRUE(console.resumeTimer().enabled());
     EXPECT_TRUE(fixture.dialogs.shown.empty());
     EXPECT_EQ(console.text1().text(), "00:00");
     EXPECT_EQ(console.cmbDevices().items(),
               (std::vector<std::string>{"Default output", "Headphones"}));
     EXPECT_EQ(console.cmbDevices().listIndex(), 0);
     EXPECT_FALSE(console.cmbDevices().visible());
-    EXPECT_TRUE(console.label(6).visible());
-    EXPECT_FALSE(console.command(22).visible());
-    EXPECT_TRUE(console.command(12).visible());
-    EXPECT_FALSE(console.command(21).visible());
+    EXPECT_TRUE(console.presetPanelLabel().visible());
+    EXPECT_FALSE(console.loudButton().visible());
+    EXPECT_TRUE(console.muteButton().visible());
+    EXPECT_FALSE(console.returnButton().visible());
     for (const char* name :
          {"scrlVol", "HScroll1", "HScroll3", "HScroll21", "Check1", "Check15", "Command2"})
         EXPECT_TRUE(console.findControl(name)->enabled()) << name;
@@ -79,8 +81,9 @@ TEST(StartUp, AMissingFileThatNothingPlaysStillFailsWithFatalErrorAndRetriesEver
               "Unable to initialise DirectSound8, please check drivers.");
     EXPECT_EQ(fixture.dialogs.shown[0].icon, Dialogs::Icon::Critical);
     EXPECT_FALSE(fixture.engine().ready());
-    EXPECT_TRUE(fixture.console().timer(52).enabled());
-    EXPECT_TRUE(fixture.console().check(1).enabled()) << "unlocked, but without sound";
+    EXPECT_TRUE(fixture.console().initialiserTimer().enabled());
+    EXPECT_TRUE(testing::channel(fixture.console(), "Fire Crackling").box.enabled())
+        << "unlocked, but without sound";
     fixture.time.advanceBy(1000);
     EXPECT_EQ(fixture.dialogs.shown.size(), 2u);
 }
@@ -115,7 +118,7 @@ TEST(StartUp, AFailureFollowedBySuccessEndsReady) {
     fixture.output.refuseOpening("");
     fixture.time.advanceBy(1000);
     EXPECT_TRUE(fixture.engine().ready());
-    EXPECT_FALSE(fixture.console().timer(52).enabled());
+    EXPECT_FALSE(fixture.console().initialiserTimer().enabled());
     EXPECT_EQ(fixture.dialogs.shown.size(), 1u);
     EXPECT_EQ(fixture.console().cmbDevices().items().size(), 1u)
         << "each attempt reads the list afresh";

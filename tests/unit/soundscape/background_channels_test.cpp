@@ -1,4 +1,5 @@
 // The background channels and the resume pass on the real engine with the offline output.
+#include "support/named_controls.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 namespace sylvane {
 namespace {
 
+using testing::channel;
 using testing::ProgramFixture;
+using testing::randomSound;
 
 std::string shownPicture(Console& console) {
     const auto& picture = console.picture1().picture();
@@ -17,31 +20,32 @@ TEST(BackgroundChannels, ATickStartsTheLoopWithItsPictureAndAClearStopsIt) {
     ProgramFixture fixture;
     fixture.startFully();
     Console& console = fixture.console();
-    console.check(4).setValue(1); // Surf
+    const auto surf = channel(console, "Surf");
+    surf.box.setValue(1);
     fixture.time.advanceBy(10);
-    EXPECT_TRUE(fixture.engine().isPlaying(4));
+    EXPECT_TRUE(fixture.engine().isPlaying(surf.loopEntry));
     EXPECT_EQ(shownPicture(console), "sunset.jpg");
-    console.check(4).setValue(2); // greyed is off too
+    surf.box.setValue(2); // greyed is off too
     fixture.time.advanceBy(10);
-    EXPECT_FALSE(fixture.engine().isPlaying(4));
+    EXPECT_FALSE(fixture.engine().isPlaying(surf.loopEntry));
     EXPECT_EQ(shownPicture(console), "sunset.jpg") << "clearing never changes the picture";
 }
 
 TEST(BackgroundChannels, AClearedLoopResumesWhereItStopped) {
     ProgramFixture fixture;
     fixture.startFully();
-    Console& console = fixture.console();
-    console.check(7).setValue(1);
+    const auto rain = channel(fixture.console(), "Light Rain");
+    rain.box.setValue(1);
     fixture.time.advanceBy(120);
-    console.check(7).setValue(0);
+    rain.box.setValue(0);
     fixture.time.advanceBy(50);
-    const auto stoppedAt = fixture.engine().position(7);
+    const auto stoppedAt = fixture.engine().position(rain.loopEntry);
     EXPECT_GT(stoppedAt, 0);
     fixture.time.advanceBy(300);
-    EXPECT_EQ(fixture.engine().position(7), stoppedAt);
-    console.check(7).setValue(1);
+    EXPECT_EQ(fixture.engine().position(rain.loopEntry), stoppedAt);
+    rain.box.setValue(1);
     fixture.time.advanceBy(10);
-    const auto resumed = fixture.engine().position(7);
+    const auto resumed = fixture.engine().position(rain.loopEntry);
     EXPECT_GT(resumed, stoppedAt);
     EXPECT_LT(resumed, stoppedAt + 44100 / 10) << "resumed, not restarted from the beginning";
 }
@@ -50,57 +54,66 @@ TEST(BackgroundChannels, BrookAndHeavyRainShareOneLoop) {
     ProgramFixture fixture;
     fixture.startFully();
     Console& console = fixture.console();
-    console.check(12).setValue(1);
+    const auto brook = channel(console, "Brook"), heavyRain = channel(console, "Heavy Rain");
+    ASSERT_EQ(brook.loopEntry, heavyRain.loopEntry);
+    const int loop = brook.loopEntry;
+    brook.box.setValue(1);
     fixture.time.advanceBy(100);
-    const auto before = fixture.engine().position(32);
-    console.check(15).setValue(1);
+    const auto before = fixture.engine().position(loop);
+    heavyRain.box.setValue(1);
     fixture.time.advanceBy(10);
-    EXPECT_GT(fixture.engine().position(32), before) << "no restart";
+    EXPECT_GT(fixture.engine().position(loop), before) << "no restart";
     EXPECT_EQ(shownPicture(console), "raindrops2.jpg");
-    console.check(12).setValue(0);
+    brook.box.setValue(0);
     fixture.time.advanceBy(10);
-    EXPECT_FALSE(fixture.engine().isPlaying(32)) << "clearing either box silences the shared loop";
-    console.check(15).setValue(0);
-    console.check(15).setValue(1);
+    EXPECT_FALSE(fixture.engine().isPlaying(loop))
+        << "clearing either box silences the shared loop";
+    heavyRain.box.setValue(0);
+    heavyRain.box.setValue(1);
     fixture.time.advanceBy(10);
-    EXPECT_TRUE(fixture.engine().isPlaying(32));
+    EXPECT_TRUE(fixture.engine().isPlaying(loop));
 }
 
 TEST(BackgroundChannels, BeforeTheEngineIsReadyABoxChangesNothingButItself) {
     ProgramFixture fixture;
     fixture.program->create();
     const std::string startPicture = shownPicture(fixture.console());
-    fixture.console().check(4).setValue(1);
-    EXPECT_EQ(fixture.console().check(4).value(), 1);
+    const auto surf = channel(fixture.console(), "Surf");
+    surf.box.setValue(1);
+    EXPECT_EQ(surf.box.value(), 1);
     EXPECT_EQ(shownPicture(fixture.console()), startPicture);
-    EXPECT_FALSE(fixture.engine().isPlaying(4));
+    EXPECT_FALSE(fixture.engine().isPlaying(surf.loopEntry));
 }
 
 TEST(ResumePass, StartsTheLoopsTickedBeforeTheEngineWasReadyWithTheResumeOrderPicture) {
     struct Case {
-        std::vector<int> ticked;
-        std::vector<int> loops;
+        std::vector<std::string_view> ticked;
         std::string picture;
     };
     const Case cases[] = {
-        {{12, 14}, {32, 30}, "riverpool.jpg"}, // Water Flow comes after Brook in the resume order
-        {{15}, {32}, "thunder.gif"},
-        {{4}, {4}, "sunset.jpg"},
-        {{}, {}, "english fence.jpg"},
+        {{"Brook", "Water Flow"},
+         "riverpool.jpg"}, // Water Flow comes after Brook in the resume order
+        {{"Heavy Rain"}, "thunder.gif"},
+        {{"Surf"}, "sunset.jpg"},
+        {{}, "english fence.jpg"},
     };
     for (const Case& c : cases) {
         ProgramFixture fixture;
         fixture.program->create();
-        for (int box : c.ticked)
-            fixture.console().check(box).setValue(1);
+        std::vector<int> loops;
+        for (std::string_view caption : c.ticked) {
+            const auto ticked = channel(fixture.console(), caption);
+            ticked.box.setValue(1);
+            loops.push_back(ticked.loopEntry);
+        }
         fixture.time.advanceBy(1000);
-        for (int entry : c.loops)
+        for (int entry : loops)
             EXPECT_FALSE(fixture.engine().isPlaying(entry)) << "not before the pass";
         fixture.time.advanceBy(510);
-        for (int entry : c.loops)
+        for (int entry : loops)
             EXPECT_TRUE(fixture.engine().isPlaying(entry)) << entry;
         EXPECT_EQ(shownPicture(fixture.console()), c.picture);
-        EXPECT_FALSE(fixture.console().timer(25).enabled());
+        EXPECT_FALSE(fixture.console().resumeTimer().enabled());
     }
 }
 
@@ -108,24 +121,26 @@ TEST(ResumePass, ArmsTheFirstBankBelow2000AndLeavesTheSecondBankAlone) {
     ProgramFixture fixture;
     fixture.program->create();
     Console& console = fixture.console();
-    console.hScroll(7).setValue(1999); // armed by the pass: only 2000 is off at a tick
-    console.hScroll(25).setValue(1999);
+    const auto thunder = randomSound(console, "Thunder"), crow = randomSound(console, "Crow");
+    thunder.slider.setValue(1999); // armed by the pass: only 2000 is off at a tick
+    crow.slider.setValue(1999);
     fixture.time.advanceBy(1510);
-    EXPECT_TRUE(console.timer(6).enabled());
-    EXPECT_FALSE(console.timer(33).enabled());
-    EXPECT_FALSE(console.timer(1).enabled());
+    EXPECT_TRUE(thunder.timer.enabled());
+    EXPECT_FALSE(crow.timer.enabled());
+    EXPECT_FALSE(randomSound(console, "Fire").timer.enabled());
 }
 
 TEST(ScenePicture, AMissingPictureLeavesThePreviousOneOnShow) {
     ProgramFixture fixture({"\\sunset.jpg"});
     fixture.startFully();
     Console& console = fixture.console();
-    console.check(1).setValue(1);
+    channel(console, "Fire Crackling").box.setValue(1);
     ASSERT_EQ(shownPicture(console), "firepic.gif");
-    console.check(4).setValue(1);
+    const auto surf = channel(console, "Surf");
+    surf.box.setValue(1);
     EXPECT_EQ(shownPicture(console), "firepic.gif");
     fixture.time.advanceBy(10);
-    EXPECT_TRUE(fixture.engine().isPlaying(4)) << "the sound starts all the same";
+    EXPECT_TRUE(fixture.engine().isPlaying(surf.loopEntry)) << "the sound starts all the same";
 }
 
 } // namespace

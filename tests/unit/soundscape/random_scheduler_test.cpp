@@ -1,6 +1,7 @@
 // The random-sound scheduler on virtual time: slider changes arm and disarm the timers, ticks play
 // the sounds and draw the next interval by their rule, stalls, and the spatial positions.
 #include "console/random_sound_table.h"
+#include "support/named_controls.h"
 #include "support/program_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,16 @@ namespace sylvane {
 namespace {
 
 using testing::ProgramFixture;
+using testing::randomSound;
 
 class RandomSchedulerTest : public ::testing::Test {
   protected:
     RandomSchedulerTest() { fixture.startFully(); }
 
     // Counts the plays of a row: ticks while the engine is ready, at which the scheduler plays.
-    int& countPlays(int timer) {
-        auto& count = plays[timer];
-        fixture.console().timer(timer).tick.connect([this, &count] {
+    int& countPlays(Timer& timer) {
+        auto& count = plays[&timer];
+        timer.tick.connect([this, &count] {
             if (fixture.engine().ready()) ++count;
         });
         return count;
@@ -26,76 +28,82 @@ class RandomSchedulerTest : public ::testing::Test {
 
     ProgramFixture fixture;
     Console& console = fixture.console();
-    std::map<int, int> plays;
+    std::map<const Timer*, int> plays;
 };
 
 TEST_F(RandomSchedulerTest, ASliderChangeArmsTheFirstPlayWithinFourSeconds) {
     struct Case {
-        int slider, timer, value;
+        const char* sound;
+        int value;
         bool armed;
     };
-    for (const Case& c : {Case{7, 6, 1800, true}, Case{7, 6, 1998, true}, Case{7, 6, 1999, false},
-                          Case{7, 6, 2000, false}, Case{28, 36, 20, true}, Case{1, 1, 0, true}}) {
-        console.hScroll(c.slider).setValue(c.value == 2000 ? 1000 : 2000);
-        console.hScroll(c.slider).setValue(c.value);
-        Timer& timer = console.timer(c.timer);
-        EXPECT_EQ(timer.enabled(), c.armed) << c.value;
-        EXPECT_GE(timer.interval(), c.value) << c.value;
-        EXPECT_LE(timer.interval(), c.value + 3999) << c.value;
+    for (const Case& c :
+         {Case{"Thunder", 1800, true}, Case{"Thunder", 1998, true}, Case{"Thunder", 1999, false},
+          Case{"Thunder", 2000, false}, Case{"Rooster", 20, true}, Case{"Fire", 0, true}}) {
+        const auto sound = randomSound(console, c.sound);
+        sound.slider.setValue(c.value == 2000 ? 1000 : 2000);
+        sound.slider.setValue(c.value);
+        EXPECT_EQ(sound.timer.enabled(), c.armed) << c.value;
+        EXPECT_GE(sound.timer.interval(), c.value) << c.value;
+        EXPECT_LE(sound.timer.interval(), c.value + 3999) << c.value;
     }
-    EXPECT_FALSE(console.hScroll(28).setValue(0)) << "Rooster cannot go below 20";
+    EXPECT_FALSE(randomSound(console, "Rooster").slider.setValue(0))
+        << "Rooster cannot go below 20";
 }
 
 TEST_F(RandomSchedulerTest, RuleBAtZeroPlaysOnceThenStallsUntilTheSliderChanges) {
-    int& plays = countPlays(3); // Night Crickets, rule B
-    console.hScroll(4).setValue(0);
+    const auto crickets = randomSound(console, "Night Crickets"); // rule B
+    int& plays = countPlays(crickets.timer);
+    crickets.slider.setValue(0);
     fixture.time.advanceBy(4000);
     EXPECT_LE(plays, 1);
-    EXPECT_TRUE(console.timer(3).enabled()) << "stalled, not off";
-    EXPECT_EQ(console.timer(3).interval(), 0);
+    EXPECT_TRUE(crickets.timer.enabled()) << "stalled, not off";
+    EXPECT_EQ(crickets.timer.interval(), 0);
     const int before = plays;
-    console.hScroll(4).setValue(0); // the same value wakes nothing
+    crickets.slider.setValue(0); // the same value wakes nothing
     fixture.time.advanceBy(60'000);
     EXPECT_EQ(plays, before);
-    console.hScroll(4).setValue(20);
-    console.hScroll(4).setValue(0);
+    crickets.slider.setValue(20);
+    crickets.slider.setValue(0);
     fixture.time.advanceBy(4000);
     EXPECT_LE(plays, before + 1);
     EXPECT_GE(plays, 1);
 }
 
 TEST_F(RandomSchedulerTest, RuleAAtZeroPlaysBackToBack) {
-    int& plays = countPlays(1); // Fire, rule A
-    console.hScroll(1).setValue(0);
+    const auto fire = randomSound(console, "Fire"); // rule A
+    int& plays = countPlays(fire.timer);
+    fire.slider.setValue(0);
     fixture.time.advanceBy(5000);
     const int afterFirst = plays;
     fixture.time.advanceBy(1000);
-    EXPECT_EQ(console.timer(1).interval(), 1);
+    EXPECT_EQ(fire.timer.interval(), 1);
     EXPECT_EQ(plays - afterFirst, 1000) << "a tick every millisecond";
-    EXPECT_TRUE(fixture.engine().isPlaying(10));
+    EXPECT_TRUE(fixture.engine().isPlaying(fire.entry));
 }
 
 TEST_F(RandomSchedulerTest, ATickAt2000PlaysOneLastTimeThenTheSoundIsOff) {
-    console.hScroll(7).setValue(1000);
+    const auto thunder = randomSound(console, "Thunder");
+    thunder.slider.setValue(1000);
     fixture.time.advanceBy(1000);
-    ASSERT_TRUE(console.timer(6).armed());
+    ASSERT_TRUE(thunder.timer.armed());
     // The user holds the thumb at 2000: no change until release, so the timer stays armed and its
     // next tick finds 2000.
-    int& plays = countPlays(6);
-    console.hScroll(7).userDragTo(2000);
+    int& plays = countPlays(thunder.timer);
+    thunder.slider.userDragTo(2000);
     fixture.time.advanceBy(40'000);
     EXPECT_EQ(plays, 1);
-    EXPECT_FALSE(console.timer(6).enabled());
-    console.hScroll(7).userRelease();
-    EXPECT_FALSE(console.timer(6).enabled());
+    EXPECT_FALSE(thunder.timer.enabled());
+    thunder.slider.userRelease();
+    EXPECT_FALSE(thunder.timer.enabled());
 }
 
 TEST(RandomScheduler, TicksBeforeTheEngineIsReadyDoNothingAndStayArmed) {
     ProgramFixture early;
     early.program->create();
-    early.console().hScroll(25).setValue(
-        300); // bank 2 is armed at once (a settings file may do so)
-    Timer& crow = early.console().timer(33);
+    const auto crowSound = randomSound(early.console(), "Crow");
+    crowSound.slider.setValue(300); // bank 2 is armed at once (a settings file may do so)
+    Timer& crow = crowSound.timer;
     crow.setInterval(100); // a first wait short enough to fall due before the engine is ready
     const auto draws = early.console().random().drawCount();
     early.time.advanceBy(950);
@@ -110,10 +118,11 @@ TEST(RandomScheduler, TicksBeforeTheEngineIsReadyDoNothingAndStayArmed) {
 }
 
 TEST_F(RandomSchedulerTest, TheHiddenBankKeepsSounding) {
-    int& plays = countPlays(6);
-    console.hScroll(7).setValue(100);
-    console.command(24).click(); // bank 2 on show
-    EXPECT_FALSE(console.hScroll(7).visible());
+    const auto thunder = randomSound(console, "Thunder");
+    int& plays = countPlays(thunder.timer);
+    thunder.slider.setValue(100);
+    console.bank2Button().click(); // bank 2 on show
+    EXPECT_FALSE(thunder.slider.visible());
     fixture.time.advanceBy(60'000);
     EXPECT_GT(plays, 3);
 }
@@ -121,13 +130,16 @@ TEST_F(RandomSchedulerTest, TheHiddenBankKeepsSounding) {
 TEST_F(RandomSchedulerTest, IntervalsFollowTheirRuleUniformly) {
     // Every tick draws Int(r * n) * V (+ 1 for rule A); count which multiple each tick drew.
     struct Case {
-        int slider, timer, multiples, extra;
+        const char* sound;
+        int multiples, extra;
     };
-    for (const Case& c : {Case{2, 2, 25, 1}, Case{8, 7, 32, 0}}) {
+    for (const Case& c : {Case{"Crickets", 25, 1}, Case{"Sparrow", 32, 0}}) {
         std::vector<int> seen(static_cast<size_t>(c.multiples), 0);
         const int value = 40;
         int zeros = 0;
-        Timer& timer = console.timer(c.timer);
+        const auto sound = randomSound(console, c.sound);
+        Slider& slider = sound.slider;
+        Timer& timer = sound.timer;
         timer.tick.connect([&] {
             const int k = (timer.interval() - c.extra) / value;
             ASSERT_EQ(k * value + c.extra, timer.interval());
@@ -135,11 +147,11 @@ TEST_F(RandomSchedulerTest, IntervalsFollowTheirRuleUniformly) {
             ++seen[static_cast<size_t>(k)];
             if (timer.interval() == 0) { // rule B stalls: wake it the way a user would
                 ++zeros;
-                console.hScroll(c.slider).setValue(value + 20);
-                console.hScroll(c.slider).setValue(value);
+                slider.setValue(value + 20);
+                slider.setValue(value);
             }
         });
-        console.hScroll(c.slider).setValue(value);
+        slider.setValue(value);
         fixture.time.advanceBy(3'600'000);
         int total = 0;
         for (int count : seen)
@@ -151,9 +163,9 @@ TEST_F(RandomSchedulerTest, IntervalsFollowTheirRuleUniformly) {
             chiSquare += (count - expected) * (count - expected) / expected;
         }
         // 99.9th percentile of chi-square with 24 or 31 degrees of freedom is below 62.
-        EXPECT_LT(chiSquare, 62) << "slider " << c.slider;
+        EXPECT_LT(chiSquare, 62) << c.sound;
         EXPECT_EQ(zeros > 0, c.extra == 0);
-        console.hScroll(c.slider).setValue(2000);
+        slider.setValue(2000);
     }
 }
 
@@ -161,19 +173,20 @@ TEST_F(RandomSchedulerTest, SpatialPositionsSpreadEvenlyFromMinus3000To1999) {
     console.dynamic().setValue(1);
     std::vector<int> buckets(50, 0);
     int plays = 0;
-    Timer& timer = console.timer(31); // Pour Drink
+    const auto drink = randomSound(console, "Pour Drink");
+    Timer& timer = drink.timer;
     timer.tick.connect([&] {
-        const int pan = fixture.engine().pan(36);
+        const int pan = fixture.engine().pan(drink.entry);
         ASSERT_GE(pan, -3000);
         ASSERT_LE(pan, 1999);
         ++buckets[static_cast<size_t>((pan + 3000) / 100)];
         ++plays;
         if (timer.interval() == 0) { // stalled: wake it the way a user would
-            console.hScroll(23).setValue(40);
-            console.hScroll(23).setValue(20);
+            drink.slider.setValue(40);
+            drink.slider.setValue(20);
         }
     });
-    console.hScroll(23).setValue(20);
+    drink.slider.setValue(20);
     fixture.time.advanceBy(2 * 3'600'000);
     ASSERT_GT(plays, 15'000);
     for (int count : buckets)
@@ -181,23 +194,27 @@ TEST_F(RandomSchedulerTest, SpatialPositionsSpreadEvenlyFromMinus3000To1999) {
 }
 
 TEST_F(RandomSchedulerTest, RowsWithoutAPositionAndTheOptionOffStayWhereTheyAre) {
-    console.hScroll(8).setValue(100); // Sparrow takes no position
-    console.hScroll(24).setValue(100);
+    const auto sparrow = randomSound(console, "Sparrow"); // takes no position
+    const auto carHorn = randomSound(console, "Car Horn");
+    sparrow.slider.setValue(100);
+    carHorn.slider.setValue(100);
     fixture.time.advanceBy(60'000);
-    EXPECT_EQ(fixture.engine().pan(37), 0) << "option never ticked: centre";
+    EXPECT_EQ(fixture.engine().pan(carHorn.entry), 0) << "option never ticked: centre";
     console.dynamic().setValue(1);
     fixture.time.advanceBy(60'000);
-    EXPECT_EQ(fixture.engine().pan(16), 0);
-    const int placed = fixture.engine().pan(37);
+    EXPECT_EQ(fixture.engine().pan(sparrow.entry), 0);
+    const int placed = fixture.engine().pan(carHorn.entry);
     console.dynamic().setValue(0);
     fixture.time.advanceBy(60'000);
-    EXPECT_EQ(fixture.engine().pan(37), placed) << "clearing the option keeps the last position";
+    EXPECT_EQ(fixture.engine().pan(carHorn.entry), placed)
+        << "clearing the option keeps the last position";
 }
 
 TEST_F(RandomSchedulerTest, EachTickDrawsTheIntervalThenThePosition) {
     console.dynamic().setValue(1);
-    console.hScroll(24).setValue(100);
-    Timer& timer = console.timer(32);
+    const auto carHorn = randomSound(console, "Car Horn");
+    carHorn.slider.setValue(100);
+    Timer& timer = carHorn.timer;
     const auto drawsBefore = console.random().drawCount();
     int ticks = 0;
     timer.tick.connect([&] { ++ticks; });
@@ -211,7 +228,7 @@ TEST_F(RandomSchedulerTest, EachTickDrawsTheIntervalThenThePosition) {
     const int interval = intOf(replay.next() * 32) * 100;
     const int pan = intOf(replay.next() * 5000) - 3000;
     EXPECT_EQ(timer.interval(), interval);
-    EXPECT_EQ(fixture.engine().pan(37), pan);
+    EXPECT_EQ(fixture.engine().pan(carHorn.entry), pan);
 }
 
 } // namespace
