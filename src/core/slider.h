@@ -27,7 +27,11 @@ class Slider : public Control {
     int maximum() const { return range_.maximum; }
     int smallStep() const { return range_.smallStep; }
     int largeStep() const { return range_.largeStep; }
+    // Follows the thumb while the user drags it.
     int value() const { return value_; }
+    // The value as of the last change notification: while the thumb is dragged, the value from
+    // before the drag, until the release commits the new one.
+    int committedValue() const { return dragging_ ? valueBeforeDrag_ : value_; }
     bool contains(int value) const { return value >= range_.minimum && value <= range_.maximum; }
 
     // A program write (and a user's arrow or track click): false, and nothing changes, when the

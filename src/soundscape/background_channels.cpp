@@ -16,14 +16,21 @@ BackgroundChannels::BackgroundChannels(Console& console, audio::Engine& engine,
 
 void BackgroundChannels::boxChanged(const console::ChannelRow& channel) {
     if (!engine_.ready()) return;
-    // Only 1 means on; a cleared or greyed box stops the loop. Brook and Heavy Rain share one
-    // loop, so clearing either silences it even while the other stays ticked.
+    // Only 1 means on; a cleared or greyed box stops the loop, unless another ticked box shares
+    // it (Brook and Heavy Rain), which goes on hearing it. Play on a sounding loop goes on.
     if (console_.check(channel.checkBox).value() == 1) {
         engine_.playLooping(channel.loopEntry);
         picture_.show(channel.picture);
-    } else {
+    } else if (!anyTicked(channel.loopEntry)) {
         engine_.stop(channel.loopEntry);
     }
+}
+
+bool BackgroundChannels::anyTicked(int loopEntry) const {
+    for (const console::ChannelRow& channel : console::channelTable())
+        if (channel.loopEntry == loopEntry && console_.check(channel.checkBox).value() == 1)
+            return true;
+    return false;
 }
 
 } // namespace sylvane::soundscape

@@ -1,7 +1,8 @@
 // The fifteen background channels: each check box starts its loop (and shows its picture) when it
-// becomes ticked and stops the loop, keeping its position, when it becomes anything else. The same
-// reaction serves the user's click and every program write. Before the engine is ready a change
-// does nothing beyond the box itself; the resume pass starts the ticked loops later.
+// becomes ticked and stops the loop, keeping its position, when it becomes anything else and no
+// other ticked box shares the loop. The same reaction serves the user's click and every program
+// write. Before the engine is ready a change does nothing beyond the box itself; the resume pass
+// starts the ticked loops later.
 #pragma once
 
 #include "audio/engine.h"
@@ -21,6 +22,7 @@ class BackgroundChannels {
 
   private:
     void boxChanged(const console::ChannelRow& channel);
+    bool anyTicked(int loopEntry) const;
 
     Console& console_;
     audio::Engine& engine_;

@@ -5,6 +5,8 @@
 #include "console/random_sound_table.h"
 #include "soundscape/spatial_position.h"
 
+#include <algorithm>
+
 namespace sylvane::soundscape {
 namespace {
 
@@ -13,7 +15,9 @@ int nextInterval(console::IntervalRule rule, double r, int value) {
     case console::IntervalRule::A:
         return intOf(r * 25) * value + 1;
     case console::IntervalRule::B:
-        return intOf(r * 32) * value;
+        // A draw of 0 waits one V, as a draw of 1 does: a wait of 0 would leave the timer armed
+        // but never ticking, the sound gone for good while its slider says it plays.
+        return std::max(intOf(r * 32), 1) * value;
     }
     return 0;
 }
@@ -48,7 +52,9 @@ void RandomScheduler::sliderChanged(const console::RandomSoundRow& sound) {
 void RandomScheduler::timerTicked(const console::RandomSoundRow& sound) {
     if (!engine_.ready()) return;
     Timer& timer = console_.timer(sound.timer);
-    const int value = console_.hScroll(sound.slider).value();
+    // While the user holds the thumb the slider's value follows it; the sound keeps the value it
+    // had until the release commits the new one.
+    const int value = console_.hScroll(sound.slider).committedValue();
     if (value == kLastPlayAt) timer.setEnabled(false);
     timer.setInterval(nextInterval(sound.rule, console_.random().next(), value));
     engine_.playOnce(sound.entry);

@@ -2,11 +2,12 @@
 //
 // A change of slider S to V arms its timer T with a first wait of Int(r * 4000) + V ms, and
 // switches the sound off when V >= 1999. Each tick of T plays the sound once, draws the next wait
-// by the row's rule (A: Int(r * 25) * V + 1; B: Int(r * 32) * V, where 0 leaves T enabled but
-// silent: the sound stalls until S changes) and, for rows that take part, places the sound in
-// space. A tick with V = 2000 switches T off after one last play. Ticks do nothing, and stay armed,
-// until the engine is ready. The random numbers come from the console's one source in a fixed
-// order: per tick the interval first, then the position.
+// by the row's rule (A: Int(r * 25) * V + 1; B: Int(r * 32) * V, a draw of 0 counting as 1) and,
+// for rows that take part, places the sound in space. V is the slider's committed value: while the
+// user holds the thumb, the value from before the drag. At V = 0 a rule-B sound waits 0 ms, which
+// leaves T enabled but silent until S changes. A tick with V = 2000 switches T off after one last
+// play. Ticks do nothing, and stay armed, until the engine is ready. The random numbers come from
+// the console's one source in a fixed order: per tick the interval first, then the position.
 #pragma once
 
 #include "audio/engine.h"

@@ -50,7 +50,7 @@ TEST(BackgroundChannels, AClearedLoopResumesWhereItStopped) {
     EXPECT_LT(resumed, stoppedAt + 44100 / 10) << "resumed, not restarted from the beginning";
 }
 
-TEST(BackgroundChannels, BrookAndHeavyRainShareOneLoop) {
+TEST(BackgroundChannels, BrookAndHeavyRainShareOneLoopThatPlaysWhileEitherIsTicked) {
     ProgramFixture fixture;
     fixture.startFully();
     Console& console = fixture.console();
@@ -66,12 +66,15 @@ TEST(BackgroundChannels, BrookAndHeavyRainShareOneLoop) {
     EXPECT_EQ(shownPicture(console), "raindrops2.jpg");
     brook.box.setValue(0);
     fixture.time.advanceBy(10);
-    EXPECT_FALSE(fixture.engine().isPlaying(loop))
-        << "clearing either box silences the shared loop";
-    heavyRain.box.setValue(0);
-    heavyRain.box.setValue(1);
+    EXPECT_TRUE(fixture.engine().isPlaying(loop)) << "Heavy Rain is still ticked";
+    heavyRain.box.setValue(2);
     fixture.time.advanceBy(10);
-    EXPECT_TRUE(fixture.engine().isPlaying(loop));
+    EXPECT_FALSE(fixture.engine().isPlaying(loop)) << "neither box is ticked";
+    heavyRain.box.setValue(1);
+    brook.box.setValue(1);
+    heavyRain.box.setValue(0);
+    fixture.time.advanceBy(10);
+    EXPECT_TRUE(fixture.engine().isPlaying(loop)) << "Brook is still ticked";
 }
 
 TEST(BackgroundChannels, BeforeTheEngineIsReadyABoxChangesNothingButItself) {

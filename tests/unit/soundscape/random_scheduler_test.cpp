@@ -82,18 +82,23 @@ TEST_F(RandomSchedulerTest, RuleAAtZeroPlaysBackToBack) {
     EXPECT_TRUE(fixture.engine().isPlaying(fire.entry));
 }
 
-TEST_F(RandomSchedulerTest, ATickAt2000PlaysOneLastTimeThenTheSoundIsOff) {
+TEST_F(RandomSchedulerTest, WhileTheThumbIsHeldTicksKeepTheValueFromBeforeTheDrag) {
     const auto thunder = randomSound(console, "Thunder");
     thunder.slider.setValue(1000);
-    fixture.time.advanceBy(1000);
+    fixture.time.advanceBy(5000);
     ASSERT_TRUE(thunder.timer.armed());
-    // The user holds the thumb at 2000: no change until release, so the timer stays armed and its
-    // next tick finds 2000.
     int& plays = countPlays(thunder.timer);
+    // Held at "Rare" for a while and brought back where it was: nothing has changed.
     thunder.slider.userDragTo(2000);
-    fixture.time.advanceBy(40'000);
-    EXPECT_EQ(plays, 1);
-    EXPECT_FALSE(thunder.timer.enabled());
+    fixture.time.advanceBy(120'000);
+    EXPECT_GT(plays, 1) << "the held thumb is not a value yet";
+    thunder.slider.userDragTo(1000);
+    thunder.slider.userRelease();
+    const int before = plays;
+    fixture.time.advanceBy(120'000);
+    EXPECT_GT(plays, before) << "released where it started: the sound goes on";
+    // Released at "Rare": now it is off.
+    thunder.slider.userDragTo(2000);
     thunder.slider.userRelease();
     EXPECT_FALSE(thunder.timer.enabled());
 }
@@ -128,44 +133,42 @@ TEST_F(RandomSchedulerTest, TheHiddenBankKeepsSounding) {
 }
 
 TEST_F(RandomSchedulerTest, IntervalsFollowTheirRuleUniformly) {
-    // Every tick draws Int(r * n) * V (+ 1 for rule A); count which multiple each tick drew.
+    // Every tick draws k = Int(r * n): rule A waits k * V + 1, rule B waits k * V but one V for a
+    // draw of 0, as for a draw of 1. Count which multiple of V each tick waited.
     struct Case {
         const char* sound;
-        int multiples, extra;
+        int draws, extra;
+        bool zeroWaitsOne;
     };
-    for (const Case& c : {Case{"Crickets", 25, 1}, Case{"Sparrow", 32, 0}}) {
-        std::vector<int> seen(static_cast<size_t>(c.multiples), 0);
+    for (const Case& c : {Case{"Crickets", 25, 1, false}, Case{"Sparrow", 32, 0, true}}) {
+        std::vector<int> seen(static_cast<size_t>(c.draws), 0);
         const int value = 40;
-        int zeros = 0;
         const auto sound = randomSound(console, c.sound);
-        Slider& slider = sound.slider;
         Timer& timer = sound.timer;
         timer.tick.connect([&] {
             const int k = (timer.interval() - c.extra) / value;
             ASSERT_EQ(k * value + c.extra, timer.interval());
-            ASSERT_LT(k, c.multiples);
+            ASSERT_LT(k, c.draws);
+            ASSERT_TRUE(k > 0 || !c.zeroWaitsOne) << "a draw of 0 stalled " << c.sound;
             ++seen[static_cast<size_t>(k)];
-            if (timer.interval() == 0) { // rule B stalls: wake it the way a user would
-                ++zeros;
-                slider.setValue(value + 20);
-                slider.setValue(value);
-            }
         });
-        slider.setValue(value);
+        sound.slider.setValue(value);
         fixture.time.advanceBy(3'600'000);
         int total = 0;
         for (int count : seen)
             total += count;
         ASSERT_GT(total, 3000);
         double chiSquare = 0;
-        for (int count : seen) {
-            const double expected = double(total) / c.multiples;
+        for (int k = c.zeroWaitsOne ? 1 : 0; k < c.draws; ++k) {
+            const int weight = c.zeroWaitsOne && k == 1 ? 2 : 1;
+            const double expected = double(total) * weight / c.draws;
+            const double count = seen[static_cast<size_t>(k)];
             chiSquare += (count - expected) * (count - expected) / expected;
         }
-        // 99.9th percentile of chi-square with 24 or 31 degrees of freedom is below 62.
-        EXPECT_LT(chiSquare, 62) << c.sound;
-        EXPECT_EQ(zeros > 0, c.extra == 0);
-        slider.setValue(2000);
+        // 99.9th percentile of chi-square with 24 or 30 degrees of freedom is below 60.
+        EXPECT_LT(chiSquare, 60) << c.sound;
+        EXPECT_TRUE(timer.enabled()) << c.sound;
+        sound.slider.setValue(2000);
     }
 }
 

@@ -1,6 +1,6 @@
 // A day of virtual time with every random sound armed and spatial positions on: every tick comes
 // exactly when it was due, every interval and position follows its rule, the random source is
-// drawn exactly as the rules say, and rule-B sounds stall after 32 plays on average.
+// drawn exactly as the rules say, and no sound ever stops while its slider says it plays.
 #include "console/random_sound_table.h"
 #include "support/program_fixture.h"
 
@@ -55,6 +55,8 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
             EXPECT_EQ(interval,
                       multiple * value + (sound.rule == console::IntervalRule::A ? 1 : 0));
             EXPECT_LT(multiple, multiples);
+            // A draw of 0 under rule B waits one V, as a draw of 1 does, so no sound stops.
+            if (sound.rule == console::IntervalRule::B) EXPECT_GE(multiple, 1);
             const int pan = fixture.engine().pan(sound.entry);
             EXPECT_TRUE(pan >= -3000 && pan <= 1999) << pan;
             log.nextDue = now + interval;
@@ -74,22 +76,17 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
         fixture.time.advanceBy(3'600'000);
 
     EXPECT_EQ(long(console.random().drawCount() - drawsBefore), expectedDraws);
-    long ruleBTicks = 0, ruleBStalls = 0;
     for (const auto& sound : console::randomSoundTable()) {
         const SoundLog& log = logs[sound.timer];
         const int value = console.hScroll(sound.slider).value();
-        if (sound.rule == console::IntervalRule::A) {
-            const double expected = 86'400'000.0 / (12.0 * value + 1);
-            EXPECT_NEAR(log.ticks, expected, expected * 0.05) << console.timer(sound.timer).name();
-            EXPECT_EQ(log.stalls, 0);
-        } else {
-            ruleBTicks += log.ticks;
-            ruleBStalls += log.stalls;
-            EXPECT_GT(log.stalls, 10) << console.timer(sound.timer).name();
-        }
+        // Mean intervals: rule A (0 + 1 + ... + 24) / 25 * V + 1 = 12 V + 1; rule B
+        // (1 + 1 + 2 + ... + 31) / 32 * V = 497 / 32 V, about 15.53 V.
+        const double meanInterval =
+            sound.rule == console::IntervalRule::A ? 12.0 * value + 1 : 497.0 / 32.0 * value;
+        const double expected = 86'400'000.0 / meanInterval;
+        EXPECT_NEAR(log.ticks, expected, expected * 0.05) << console.timer(sound.timer).name();
+        EXPECT_EQ(log.stalls, 0) << console.timer(sound.timer).name();
     }
-    const double playsPerStall = double(ruleBTicks) / double(ruleBStalls);
-    EXPECT_NEAR(playsPerStall, 32.0, 2.0);
 }
 
 } // namespace
