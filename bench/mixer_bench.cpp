@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kBlockFrames = 1024; // one SDL period
+constexpr std::size_t kBlockFrames = 1024; // one mixer block; an SDL period is two
 
 void renderScene(benchmark::State& state, sylvane::bench::MixerScene* scene) {
     if (!scene) {

@@ -1,5 +1,5 @@
 // The SDL2 output: the program's real sound card. SDL's audio thread calls back for each period
-// (1024 frames, 44 100 Hz, stereo float) and the voice mixer renders into it.
+// (2048 frames, 44 100 Hz, stereo float) and the voice mixer renders into it.
 //
 // SDL picks its driver from SDL_AUDIODRIVER; tests and CI name one (dummy, disk), because on a
 // machine without a desktop SDL's own choice can fail or hang. SDL must leave SIGINT and SIGTERM to
