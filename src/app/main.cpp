@@ -5,9 +5,9 @@
 #include "core/time_text.h"
 #include "core/timer_queue.h"
 #include "program/program.h"
-#include "ui/console_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_driver.h"
+#include "ui/window_view.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -24,10 +24,10 @@ int main(int argc, char** argv) {
     sylvane::Program program(timers, sylvane::Platform{sylvane::audio::makeSdlAudioSystem, dialogs,
                                                        wallClock, sylvane::programFolder(),
                                                        [] { QCoreApplication::processEvents(); }});
-    sylvane::ui::ConsoleWindow window(program.console());
+    sylvane::ui::WindowView window(program.console());
     dialogs.setParent(&window);
     program.console().findMenu("ex")->clicked.connect([&window] { window.close(); });
-    window.onCloseRequested = [&program] {
+    program.console().onCloseRequested = [&program] {
         program.close();
         return true;
     };

@@ -2,8 +2,8 @@
 // colours, tool tip, value) and the user's clicks and drags reach the controls.
 #include "console/console.h"
 #include "core/clock.h"
-#include "ui/console_window.h"
 #include "ui/twips.h"
+#include "ui/window_view.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,7 +54,7 @@ class ConsoleWindowTest : public ::testing::Test {
     VirtualClock clock;
     TimerQueue queue{clock};
     Console console{queue};
-    ConsoleWindow window{console};
+    WindowView window{console};
 };
 
 TEST_F(ConsoleWindowTest, EveryWidgetStandsAtItsControlsPlaceInPixels) {
