@@ -4,10 +4,10 @@
 
 #include "audio/offline_output.h"
 #include "core/clock.h"
-#include "core/dialogs.h"
 #include "core/time_text.h"
 #include "core/virtual_time.h"
 #include "program/program.h"
+#include "support/scripted_dialogs.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,26 +17,6 @@
 #include <vector>
 
 namespace sylvane::testing {
-
-class ScriptedDialogs final : public Dialogs {
-  public:
-    struct Shown {
-        std::string title, text;
-        Icon icon;
-    };
-    void message(std::string_view title, std::string_view text, Icon icon) override {
-        shown.push_back({std::string(title), std::string(text), icon});
-        if (whileShown) whileShown();
-    }
-    bool confirm(std::string_view title, std::string_view text) override {
-        shown.push_back({std::string(title), std::string(text), Icon::None});
-        if (whileShown) whileShown();
-        return answer;
-    }
-    std::vector<Shown> shown;
-    std::function<void()> whileShown; // runs while a dialog is open (a nested event loop)
-    bool answer = true;
-};
 
 class FixedWallClock final : public WallClock {
   public:
