@@ -1,5 +1,6 @@
 // A whole program on virtual time: the console with its engine on the offline output, a program
-// folder of small generated wave and picture files, scripted dialogs and a fixed wall clock.
+// folder of small generated wave and picture files, scripted dialogs and windows and a fixed wall
+// clock.
 #pragma once
 
 #include "audio/offline_output.h"
@@ -8,6 +9,7 @@
 #include "core/virtual_time.h"
 #include "program/program.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_windows.h"
 
 #include <filesystem>
 #include <functional>
@@ -52,6 +54,7 @@ class ProgramFixture {
     VirtualTime time{clock, queue};
     audio::OfflineOutput output;
     ScriptedDialogs dialogs;
+    ScriptedWindows windows;
     FixedWallClock wallClock;
     std::unique_ptr<Program> program;
     Console& console() { return program->console(); }
