@@ -1,17 +1,18 @@
-// Sylvane Lite: builds the program, puts the console window on top of it and runs the event loop.
+// Sylvane Lite: puts the Qt pieces (dialogs, windows, the timer driver) under the program, lets
+// it create itself and open the console, and runs the event loop.
 #include "audio/sdl_output.h"
 #include "core/clock.h"
 #include "core/paths.h"
 #include "core/time_text.h"
 #include "core/timer_queue.h"
 #include "program/program.h"
-#include "ui/console_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_driver.h"
+#include "ui/qt_windows.h"
+#include "ui/window_view.h"
 
 #include <QApplication>
 #include <QStyleFactory>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -21,25 +22,13 @@ int main(int argc, char** argv) {
     sylvane::TimerQueue timers(clock);
     sylvane::LocalWallClock wallClock;
     sylvane::ui::QtDialogs dialogs(nullptr);
+    sylvane::ui::QtWindows windows;
     sylvane::Program program(timers, sylvane::Platform{sylvane::audio::makeSdlAudioSystem, dialogs,
-                                                       wallClock, sylvane::programFolder(),
+                                                       windows, wallClock, sylvane::programFolder(),
                                                        [] { QCoreApplication::processEvents(); }});
-    sylvane::ui::ConsoleWindow window(program.console());
-    dialogs.setParent(&window);
-    program.console().findMenu("ex")->clicked.connect([&window] { window.close(); });
-    window.onCloseRequested = [&program] {
-        program.close();
-        return true;
-    };
-
-    // The sound card's events (a device that went away) are looked at a few times a second.
-    QTimer devicePoll;
-    QObject::connect(&devicePoll, &QTimer::timeout, [&program] { program.engine().pollEvents(); });
-    devicePoll.start(250);
-
     program.create();
+    dialogs.setParent(windows.viewOf(program.console()));
     sylvane::ui::QtTimerDriver driver(timers);
-    window.show();
     const int status = QApplication::exec();
     program.close();
     return status;

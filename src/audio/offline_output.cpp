@@ -19,6 +19,8 @@ class OfflineDevice final : public OutputDevice {
         ++output_.openCount_;
     }
     ~OfflineDevice() override { output_.mixer_ = nullptr; }
+    // Nothing ever happens to an offline device; the poll is only counted.
+    void pollEvents() override { ++output_.pollCount_; }
 
   private:
     OfflineOutput& output_;

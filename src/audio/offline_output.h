@@ -1,7 +1,8 @@
 // The offline output: a stand-in sound card for tests and offline runs. It lists the devices it is
 // given, opens any of them (or refuses, when told to), and renders the mixer only when asked,
 // typically as virtual time passes: 44.1 frames per millisecond, counted from time zero so no
-// fraction of a frame is ever lost. What it renders can be kept for inspection.
+// fraction of a frame is ever lost. What it renders can be kept for inspection, and it counts how
+// often the open device is polled for events.
 #pragma once
 
 #include "audio/output_device.h"
@@ -26,6 +27,8 @@ class OfflineOutput {
     void refuseOpening(std::string reason) { refusal_ = std::move(reason); }
     bool isOpen() const { return mixer_ != nullptr; }
     int openCount() const { return openCount_; }
+    // How often an open device of this output has been polled (Engine::pollEvents).
+    int pollCount() const { return pollCount_; }
 
     // Renders the frames that fall between two moments in milliseconds (to >= from), as a hook on
     // the virtual time's passing. With no device open the time passes in silence.
@@ -46,6 +49,7 @@ class OfflineOutput {
     std::string refusal_;
     VoiceMixer* mixer_ = nullptr;
     int openCount_ = 0;
+    int pollCount_ = 0;
     bool keep_ = false;
     std::vector<float> rendered_;
     std::vector<float> scratch_;

@@ -21,32 +21,21 @@ std::string indexed(std::string_view array, int index) {
 
 } // namespace
 
-Console::Console(TimerQueue& timers) : timers_(timers) {
+Console::Console(TimerQueue& timers)
+    : WindowModel("frmMain", design::kClientArea), timers_(timers) {
     buildControls();
     buildMenuBar();
     buildTimers();
     findNamedControls();
 }
 
-template <typename T, typename... Args>
-T& Console::make(std::string name, Args&&... args) {
-    auto control = std::make_unique<T>(name, std::forward<Args>(args)...);
-    T& ref = *control;
-    control->setFont(Font{"Arial", design::kFontSize, false});
-    stacking_.push_back(control.get());
-    byName_.emplace(std::move(name), control.get());
-    owned_.push_back(std::move(control));
-    return ref;
-}
-
+// Every control made afterwards takes the window's font.
 void Console::buildWindow() {
-    window_ = new Window("frmMain", design::kClientArea);
-    owned_.emplace_back(window_);
-    byName_.emplace(window_->name(), window_);
-    window_->setCaption(std::string(design::kWindowCaption));
-    window_->setBackColour(hexColour(design::kWindowBack));
-    window_->setForeColour(hexColour(design::kWindowFore));
-    window_->setFont(Font{"Arial", design::kFontSize, false});
+    window().setCaption(std::string(design::kWindowCaption));
+    window().setBackColour(hexColour(design::kWindowBack));
+    window().setForeColour(hexColour(design::kWindowFore));
+    window().setFont(Font{"Arial", design::kFontSize, false});
+    setFixedBorder(true);
 }
 
 void Console::addChannelGrid() {
@@ -150,14 +139,10 @@ void Console::buildMenuBar() {
     MenuEntry* menu = nullptr;
     for (const auto& row : design::menuRows()) {
         if (row.name.empty()) {
-            menuBar_.push_back(
-                std::make_unique<MenuEntry>(std::string(row.menu), std::string(row.caption)));
-            menu = menuBar_.back().get();
-            menusByName_.emplace(menu->name(), menu);
+            menu = &addMenu(std::string(row.menu), std::string(row.caption));
         } else {
             assert(menu && menu->name() == row.menu);
-            MenuEntry& entry = menu->add(std::string(row.name), std::string(row.caption));
-            menusByName_.emplace(entry.name(), &entry);
+            addMenuEntry(*menu, std::string(row.name), std::string(row.caption));
         }
     }
 }
@@ -237,16 +222,6 @@ Label& Console::label15(int row) {
 Timer& Console::timer(int n) {
     assert(n >= 1 && n <= kTimers && timerArray_[static_cast<size_t>(n)]);
     return *timerArray_[static_cast<size_t>(n)];
-}
-
-Control* Console::findControl(std::string_view name) const {
-    const auto found = byName_.find(name);
-    return found == byName_.end() ? nullptr : found->second;
-}
-
-MenuEntry* Console::findMenu(std::string_view name) const {
-    const auto found = menusByName_.find(name);
-    return found == menusByName_.end() ? nullptr : found->second;
 }
 
 Timer* Console::findTimer(std::string_view name) const {

@@ -16,6 +16,7 @@
 #include "core/slider.h"
 #include "core/text_box.h"
 #include "core/timer_queue.h"
+#include "core/window_model.h"
 
 #include <array>
 #include <map>
@@ -30,14 +31,9 @@ namespace design {
 struct ControlRow;
 }
 
-// The console window itself (frmMain): caption, client area, colours and font.
-class Window : public Control {
-  public:
-    Window(std::string name, Rect clientArea)
-        : Control(Kind::Window, std::move(name), clientArea) {}
-};
-
-class Console {
+// The console window (frmMain); window(), findControl(), findMenu(), controls() and menuBar()
+// come with the window model.
+class Console : public WindowModel {
   public:
     static constexpr int kChannels = console::kChannelCount; // Check1 to Check15
     static constexpr int kRows = console::kRowsPerBank;      // rows of each random bank
@@ -49,7 +45,6 @@ class Console {
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
-    Window& window() { return *window_; }
     CheckBox& check(int n); // Check1 to Check15
     CheckBox& dynamic() { return *dynamic_; }
     Slider& hScroll(int n); // HScroll1 to HScroll42
@@ -87,22 +82,13 @@ class Console {
     Timer& initialiserTimer() { return *named_.initialiser; }   // Timer52, the deferred initialiser
     Timer& bankColourTimer() { return *named_.bankColour; }     // Timer53, bank-2 caption colour
 
-    // Any control or menu entry by its name, e.g. "Label1(4)", "HelpDocs"; null if there is none.
-    Control* findControl(std::string_view name) const;
-    MenuEntry* findMenu(std::string_view name) const;
+    // A timer of the console by its name, e.g. "Timer52"; null if there is none.
     Timer* findTimer(std::string_view name) const;
-
-    // Every control of the client area, from the bottom of the stacking order to the top.
-    const std::vector<Control*>& controls() const { return stacking_; }
-    // The menus of the menu bar, left to right, each with its entries.
-    const std::vector<std::unique_ptr<MenuEntry>>& menuBar() const { return menuBar_; }
 
     RandomSource& random() { return random_; }
     TimerQueue& timerQueue() { return timers_; }
 
   private:
-    template <typename T, typename... Args>
-    T& make(std::string name, Args&&... args);
     void buildControls();
     void buildWindow();
     void addChannelGrid();
@@ -114,14 +100,8 @@ class Console {
 
     TimerQueue& timers_;
     RandomSource random_;
-    std::vector<std::unique_ptr<Control>> owned_;
-    std::vector<Control*> stacking_;
-    std::map<std::string, Control*, std::less<>> byName_;
-    std::vector<std::unique_ptr<MenuEntry>> menuBar_;
-    std::map<std::string, MenuEntry*, std::less<>> menusByName_;
     std::map<std::string, Timer*, std::less<>> timersByName_;
 
-    Window* window_ = nullptr;
     CheckBox* dynamic_ = nullptr;
     Slider* scrlVol_ = nullptr;
     Button* cmdCreate_ = nullptr;

@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include "console/design_images_table.h"
+#include "core/windows.h"
 
 namespace sylvane {
 
@@ -14,10 +15,24 @@ Program::Program(TimerQueue& timers, Platform platform)
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
                                    console::kConsolePicture);
+
+    // One closing path: File > Exit closes the console's window as its close box does, and the
+    // window's closing ends the program.
+    console_.onCloseRequested = [this] {
+        close();
+        return true;
+    };
+    console_.findMenu("ex")->clicked.connect([this] { platform_.windows.close(console_); });
+
+    // Made after the console's timers, so theirs tick first when due at the same moment.
+    timers.add("DevicePoll", kDevicePollInterval, true).tick.connect([this] {
+        engine_.pollEvents();
+    });
 }
 
 void Program::create() {
     startUp_.createConsole();
+    platform_.windows.show(console_);
 }
 
 void Program::close() {

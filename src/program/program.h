@@ -21,10 +21,12 @@ namespace sylvane {
 
 class Dialogs;
 class WallClock;
+class Windows;
 
 struct Platform {
     audio::AudioSystemFactory audio;
     Dialogs& dialogs;
+    Windows& windows;
     const WallClock& wallClock;
     std::filesystem::path programFolder;
     // Lets the event loop run once; nothing to do where there is no event loop.
@@ -37,9 +39,13 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // The creation steps; run once, before the console is first shown.
+    // How often the sound device is asked what happened to it (a device that went away).
+    static constexpr int kDevicePollInterval = 250; // milliseconds
+
+    // The creation steps, then the console window opens; run once.
     void create();
-    // The closing sequence; runs once, whichever way the console is closed.
+    // The closing sequence; runs once, whichever way the console is closed. The console's window
+    // runs it as it closes, whether by its close box or through the windows seam (File > Exit).
     void close();
 
     Console& console() { return console_; }

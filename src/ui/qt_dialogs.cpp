@@ -1,5 +1,8 @@
 #include "ui/qt_dialogs.h"
 
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace sylvane::ui {
@@ -7,6 +10,10 @@ namespace {
 
 QString text(std::string_view view) {
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+std::uint8_t channel(int value) {
+    return static_cast<std::uint8_t>(value);
 }
 
 QMessageBox::Icon qIcon(Dialogs::Icon icon) {
@@ -35,6 +42,33 @@ bool QtDialogs::confirm(std::string_view title, std::string_view body) {
                     QMessageBox::Ok | QMessageBox::Cancel, parent_);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<Colour> QtDialogs::chooseColour(Colour start) {
+    const QColor chosen =
+        QColorDialog::getColor(QColor(start.red, start.green, start.blue), parent_.data());
+    if (!chosen.isValid()) return std::nullopt; // cancelled
+    return Colour{channel(chosen.red()), channel(chosen.green()), channel(chosen.blue())};
+}
+
+std::optional<std::filesystem::path> QtDialogs::chooseFile(const FileRequest& request) {
+    const QString title = text(request.title);
+    const QString start = text(request.startName);
+    const QString filter = qtNameFilter(request.filter);
+    const QString chosen = request.purpose == FileRequest::Purpose::Save
+                               ? QFileDialog::getSaveFileName(parent_.data(), title, start, filter)
+                               : QFileDialog::getOpenFileName(parent_.data(), title, start, filter);
+    if (chosen.isEmpty()) return std::nullopt; // cancelled
+    return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+}
+
+QString qtNameFilter(const FileFilter& filter) {
+    if (filter.pattern.empty()) return {};
+    const QString description = text(filter.description);
+    const QString pattern = "(" + text(filter.pattern) + ")";
+    // Qt reads the patterns from the last brackets and shows the whole text.
+    if (description.endsWith(pattern)) return description;
+    return (description + " " + pattern).trimmed();
 }
 
 } // namespace sylvane::ui

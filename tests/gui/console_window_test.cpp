@@ -3,8 +3,8 @@
 #include "console/console.h"
 #include "core/clock.h"
 #include "support/named_controls.h"
-#include "ui/console_window.h"
 #include "ui/twips.h"
+#include "ui/window_view.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,7 +55,7 @@ class ConsoleWindowTest : public ::testing::Test {
     VirtualClock clock;
     TimerQueue queue{clock};
     Console console{queue};
-    ConsoleWindow window{console};
+    WindowView window{console};
 };
 
 TEST_F(ConsoleWindowTest, EveryWidgetStandsAtItsControlsPlaceInPixels) {

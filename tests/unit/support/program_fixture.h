@@ -1,13 +1,15 @@
 // A whole program on virtual time: the console with its engine on the offline output, a program
-// folder of small generated wave and picture files, scripted dialogs and a fixed wall clock.
+// folder of small generated wave and picture files, scripted dialogs and windows and a fixed wall
+// clock.
 #pragma once
 
 #include "audio/offline_output.h"
 #include "core/clock.h"
-#include "core/dialogs.h"
 #include "core/time_text.h"
 #include "core/virtual_time.h"
 #include "program/program.h"
+#include "support/scripted_dialogs.h"
+#include "support/scripted_windows.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,26 +19,6 @@
 #include <vector>
 
 namespace sylvane::testing {
-
-class ScriptedDialogs final : public Dialogs {
-  public:
-    struct Shown {
-        std::string title, text;
-        Icon icon;
-    };
-    void message(std::string_view title, std::string_view text, Icon icon) override {
-        shown.push_back({std::string(title), std::string(text), icon});
-        if (whileShown) whileShown();
-    }
-    bool confirm(std::string_view title, std::string_view text) override {
-        shown.push_back({std::string(title), std::string(text), Icon::None});
-        if (whileShown) whileShown();
-        return answer;
-    }
-    std::vector<Shown> shown;
-    std::function<void()> whileShown; // runs while a dialog is open (a nested event loop)
-    bool answer = true;
-};
 
 class FixedWallClock final : public WallClock {
   public:
@@ -72,6 +54,7 @@ class ProgramFixture {
     VirtualTime time{clock, queue};
     audio::OfflineOutput output;
     ScriptedDialogs dialogs;
+    ScriptedWindows windows;
     FixedWallClock wallClock;
     std::unique_ptr<Program> program;
     Console& console() { return program->console(); }

@@ -1,36 +1,41 @@
-// The console's Qt window: the menu bar and a client area of fixed size holding one bound widget
-// per control of the console, stacked as the console lists them. Closing the window is reported
-// through closeRequested; what closing does belongs to the console.
+// The Qt window of any window model: its menu bar, if it has one, over a client area of the
+// model's size holding one bound widget per control, stacked as the model lists them. The
+// caption, back colour and font follow the model's window control; a fixed border keeps the
+// window at its size; the window opens where the model says. Whether a close goes ahead is the
+// model's to decide (WindowModel::onCloseRequested); once it has, `closed` is emitted.
 #pragma once
 
-#include "console/console.h"
+#include "core/window_model.h"
 
 #include <QMainWindow>
-#include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class QAction;
-class QMenu;
 
 namespace sylvane::ui {
 
 class ControlView;
 
-class ConsoleWindow : public QMainWindow {
+class WindowView : public QMainWindow {
     Q_OBJECT
   public:
-    explicit ConsoleWindow(Console& console);
-    ~ConsoleWindow() override;
+    // The model must outlive the view.
+    explicit WindowView(WindowModel& model);
+    ~WindowView() override;
 
+    WindowModel& model() const { return model_; }
     // The widget bound to the named control, or null.
     QWidget* widgetFor(std::string_view name) const;
     // The action of the named menu entry (for a top menu: its menu's action), or null.
     QAction* actionFor(std::string_view name) const;
     QWidget* clientArea() const { return client_; }
 
-    // Asked when the user closes the window; return false to keep it open.
-    std::function<bool()> onCloseRequested;
+  signals:
+    // The model agreed to close and the window is closing.
+    void closed();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,8 +44,10 @@ class ConsoleWindow : public QMainWindow {
     void buildMenuBar();
     void bindMenuEntry(MenuEntry& entry, QAction* action);
     void refreshWindow();
+    void fixSize();
+    void placeOnScreen();
 
-    Console& console_;
+    WindowModel& model_;
     QWidget* client_ = nullptr;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::vector<std::pair<MenuEntry*, QAction*>> actions_;

@@ -1,42 +1,76 @@
-#include "ui/console_window.h"
+#include "ui/window_view.h"
 
 #include "ui/control_view.h"
 #include "ui/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace sylvane::ui {
 
-ConsoleWindow::ConsoleWindow(Console& console) : console_(console) {
+WindowView::WindowView(WindowModel& model) : model_(model) {
     client_ = new QWidget(this);
-    client_->setObjectName("frmMain");
-    const Rect area = console.window().place();
-    client_->setFixedSize(pixels(area.width), pixels(area.height));
+    client_->setObjectName(QString::fromStdString(model.name()));
     client_->setAutoFillBackground(true);
     setCentralWidget(client_);
     setStyleSheet({});
 
-    for (Control* control : console.controls())
+    for (Control* control : model.controls())
         views_.push_back(std::make_unique<ControlView>(*control, client_));
     buildMenuBar();
 
     refreshWindow();
-    windowConnection_ = console.window().viewChanged.connect([this] { refreshWindow(); });
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    windowConnection_ = model.window().viewChanged.connect([this] { refreshWindow(); });
+    fixSize();
+    placeOnScreen();
 }
 
-ConsoleWindow::~ConsoleWindow() {
-    console_.window().viewChanged.disconnect(windowConnection_);
+WindowView::~WindowView() {
+    model_.window().viewChanged.disconnect(windowConnection_);
     for (auto& [entry, id] : menuConnections_)
         entry->viewChanged.disconnect(id);
 }
 
-void ConsoleWindow::refreshWindow() {
-    const Window& window = console_.window();
+// The client area keeps the model's size; with a fixed border the whole window keeps its size too,
+// otherwise the window may grow around the client area.
+void WindowView::fixSize() {
+    const Rect area = model_.window().place();
+    const QSize size(pixels(area.width), pixels(area.height));
+    if (model_.fixedBorder()) {
+        client_->setFixedSize(size);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        client_->setMinimumSize(size);
+    }
+    adjustSize();
+}
+
+void WindowView::placeOnScreen() {
+    const WindowOpening opening = model_.opening();
+    switch (opening.where) {
+    case WindowOpening::Where::ChosenByWindowSystem:
+        break;
+    case WindowOpening::Where::CentredOnScreen: {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen) break;
+        QRect place(QPoint(), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+        break;
+    }
+    case WindowOpening::Where::AtPlace:
+        move(pixels(opening.left), pixels(opening.top));
+        break;
+    }
+}
+
+void WindowView::refreshWindow() {
+    const Window& window = model_.window();
     setWindowTitle(QString::fromStdString(window.caption()));
     QPalette palette = client_->palette();
     if (const auto back = window.backColour())
@@ -48,8 +82,8 @@ void ConsoleWindow::refreshWindow() {
         view->refresh();
 }
 
-void ConsoleWindow::buildMenuBar() {
-    for (const auto& menu : console_.menuBar()) {
+void WindowView::buildMenuBar() {
+    for (const auto& menu : model_.menuBar()) {
         QMenu* qmenu = menuBar()->addMenu(QString::fromStdString(menu->caption()));
         bindMenuEntry(*menu, qmenu->menuAction());
         for (const auto& entry : menu->entries()) {
@@ -70,7 +104,7 @@ void ConsoleWindow::buildMenuBar() {
     }
 }
 
-void ConsoleWindow::bindMenuEntry(MenuEntry& entry, QAction* action) {
+void WindowView::bindMenuEntry(MenuEntry& entry, QAction* action) {
     action->setObjectName(QString::fromStdString(entry.name()));
     actions_.emplace_back(&entry, action);
     auto refresh = [&entry, action] {
@@ -85,24 +119,25 @@ void ConsoleWindow::bindMenuEntry(MenuEntry& entry, QAction* action) {
     menuConnections_.emplace_back(&entry, entry.viewChanged.connect(refresh));
 }
 
-QWidget* ConsoleWindow::widgetFor(std::string_view name) const {
+QWidget* WindowView::widgetFor(std::string_view name) const {
     for (const auto& view : views_)
         if (view->control().name() == name) return view->widget();
     return nullptr;
 }
 
-QAction* ConsoleWindow::actionFor(std::string_view name) const {
+QAction* WindowView::actionFor(std::string_view name) const {
     for (const auto& [entry, action] : actions_)
         if (entry->name() == name) return action;
     return nullptr;
 }
 
-void ConsoleWindow::closeEvent(QCloseEvent* event) {
-    if (onCloseRequested && !onCloseRequested()) {
+void WindowView::closeEvent(QCloseEvent* event) {
+    if (!model_.agreesToClose()) {
         event->ignore();
         return;
     }
     event->accept();
+    emit closed();
 }
 
 } // namespace sylvane::ui
