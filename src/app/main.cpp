@@ -6,6 +6,7 @@
 #include "core/time_text.h"
 #include "core/timer_queue.h"
 #include "program/program.h"
+#include "ui/close_on_signal.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_driver.h"
 #include "ui/qt_windows.h"
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
                                                        [] { QCoreApplication::processEvents(); }});
     program.create();
     dialogs.setParent(windows.viewOf(program.console()));
+    // A signal asks the console to close, as its close box does.
+    sylvane::ui::CloseOnSignal onSignal([&] { windows.close(program.console()); });
     sylvane::ui::QtTimerDriver driver(timers);
     const int status = QApplication::exec();
     program.close();

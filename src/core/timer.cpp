@@ -23,6 +23,11 @@ bool Timer::setInterval(int interval) {
     return true;
 }
 
+void Timer::restartInterval() {
+    restart();
+    queue_.scheduleChanged();
+}
+
 void Timer::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;

@@ -40,15 +40,17 @@ class Timer {
     // False, and nothing changes, outside 0 to 65535.
     bool setInterval(int interval);
     void setEnabled(bool enabled);
+    // A new full interval from now, as setting the interval again does; also from within a tick.
+    void restartInterval();
 
     Signal<> tick;
 
   private:
     friend class TimerQueue;
     void restart();
-    // Whether the queue has to wake for this timer: armed, not in its own tick, and someone listens.
-    // A tick nobody listens to changes nothing, so the program need not wake up for it; the timer
-    // keeps its schedule all the same.
+    // Whether the queue has to wake for this timer: armed, not in its own tick, and someone
+    // listens. A tick nobody listens to changes nothing, so the program need not wake up for it;
+    // the timer keeps its schedule all the same.
     bool wakes() const { return armed() && !ticking_ && !tick.empty(); }
 
     TimerQueue& queue_;

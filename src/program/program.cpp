@@ -38,6 +38,7 @@ void Program::create() {
 void Program::close() {
     if (closed_) return;
     closed_ = true;
+    startUp_.stop();
     // Entry 1's buffer, the device list, the output device, the root; every other buffer goes
     // with the console.
     engine_.release();

@@ -104,8 +104,15 @@ void StartUp::initialise() {
         c.cmbDevices().addItem(std::move(description));
     c.cmbDevices().setListIndex(c.cmbDevices().items().empty() ? -1 : 0);
     if (hooks_.runEventsOnce) hooks_.runEventsOnce();
+    // The console may have been closed while the events ran.
+    if (stopped_) return;
     unlock();
     openEngineAndLoad();
+}
+
+void StartUp::stop() {
+    stopped_ = true;
+    console_.initialiserTimer().setEnabled(false);
 }
 
 void StartUp::setChannelsEnabled(bool enabled) {
@@ -167,6 +174,9 @@ void StartUp::fail(const std::string& what) {
     std::cerr << "sylvane-lite: the sound engine could not start: " << what << "\n";
     dialogs_.message(kFailureTitle, kFailureText, Dialogs::Icon::Critical);
     engine_.setReady(false);
+    // The next attempt comes a full second after the message is answered, not at once for the
+    // ticks that fell due while it was open.
+    if (!stopped_) console_.initialiserTimer().restartInterval();
 }
 
 } // namespace sylvane

@@ -2,9 +2,10 @@
 // (every random sound off, the second bank hidden, most controls disabled). One second later
 // Timer52 runs the deferred initialiser: it applies the settings file, reads the device list,
 // unlocks the console, opens the engine and loads the catalogue. On success the engine is ready and
-// Timer52 stops; on failure the user is told ("Fatal Error") and the next tick of Timer52 tries
-// everything again. The resume pass (Timer25), armed here, then brings the restored soundscape to
-// life.
+// Timer52 stops; on failure the user is told ("Fatal Error") and Timer52 tries everything again one
+// full second after the message is answered, so there is always a moment to close the console.
+// Once closing has begun, no attempt goes on. The resume pass (Timer25), armed here, then brings
+// the restored soundscape to life.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +43,9 @@ class StartUp {
     void createConsole();
     // One attempt of the deferred initialiser (each tick of Timer52 until one succeeds).
     void initialise();
+    // Closing has begun: no further attempt, and an attempt under way goes no further than the
+    // step it is in (it may be waiting for events or for the user to answer "Fatal Error").
+    void stop();
 
   private:
     void showTime();
@@ -58,6 +62,7 @@ class StartUp {
     const WallClock& wallClock_;
     std::filesystem::path folder_;
     StartUpHooks hooks_;
+    bool stopped_ = false;
 };
 
 } // namespace sylvane

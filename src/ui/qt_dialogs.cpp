@@ -32,16 +32,24 @@ QMessageBox::Icon qIcon(Dialogs::Icon icon) {
 
 } // namespace
 
+// The box lives on the heap and is watched: when the window it belongs to closes while it is
+// open (a signal asked the program to end), the window takes the box with it and exec() returns.
+int QtDialogs::runBox(QMessageBox::Icon icon, std::string_view title, std::string_view body,
+                      QMessageBox::StandardButtons buttons) {
+    QPointer<QMessageBox> box = new QMessageBox(icon, text(title), text(body), buttons, parent_);
+    if (buttons & QMessageBox::Cancel) box->setEscapeButton(QMessageBox::Cancel);
+    const int answer = box->exec();
+    delete box.data();
+    return answer;
+}
+
 void QtDialogs::message(std::string_view title, std::string_view body, Icon icon) {
-    QMessageBox box(qIcon(icon), text(title), text(body), QMessageBox::Ok, parent_);
-    box.exec();
+    runBox(qIcon(icon), title, body, QMessageBox::Ok);
 }
 
 bool QtDialogs::confirm(std::string_view title, std::string_view body) {
-    QMessageBox box(QMessageBox::NoIcon, text(title), text(body),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent_);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    return runBox(QMessageBox::NoIcon, title, body, QMessageBox::Ok | QMessageBox::Cancel) ==
+           QMessageBox::Ok;
 }
 
 std::optional<Colour> QtDialogs::chooseColour(Colour start) {

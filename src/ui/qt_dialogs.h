@@ -4,6 +4,7 @@
 
 #include "core/dialogs.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -21,6 +22,9 @@ class QtDialogs final : public Dialogs {
     std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override;
 
   private:
+    int runBox(QMessageBox::Icon icon, std::string_view title, std::string_view body,
+               QMessageBox::StandardButtons buttons);
+
     QPointer<QWidget> parent_;
 };
 

@@ -88,7 +88,7 @@ TEST(StartUp, AMissingFileThatNothingPlaysStillFailsWithFatalErrorAndRetriesEver
     EXPECT_EQ(fixture.dialogs.shown.size(), 2u);
 }
 
-TEST(StartUp, NoNewAttemptWhileTheMessageIsOpenAndOneWithinASecondOfItsDismissal) {
+TEST(StartUp, NoNewAttemptWhileTheMessageIsOpenAndTheNextAFullSecondAfterItIsAnswered) {
     ProgramFixture fixture({}, {});
     std::vector<std::int64_t> shownAt;
     int open = 0;
@@ -102,11 +102,36 @@ TEST(StartUp, NoNewAttemptWhileTheMessageIsOpenAndOneWithinASecondOfItsDismissal
     fixture.program->create();
     fixture.time.advanceBy(12'000);
     ASSERT_GE(shownAt.size(), 2u);
-    for (size_t i = 1; i < shownAt.size(); ++i) {
-        const std::int64_t sinceDismissal = shownAt[i] - (shownAt[i - 1] + 4500);
-        EXPECT_GE(sinceDismissal, 0);
-        EXPECT_LE(sinceDismissal, 1000);
-    }
+    for (size_t i = 1; i < shownAt.size(); ++i)
+        EXPECT_EQ(shownAt[i] - (shownAt[i - 1] + 4500), 1000) << "attempt " << i + 1;
+}
+
+TEST(StartUp, ClosingWhileFatalErrorIsOpenEndsTheRetries) {
+    ProgramFixture fixture({}, {});
+    fixture.dialogs.whileShown = [&] {
+        if (fixture.dialogs.shown.size() == 1) fixture.windows.close(fixture.console());
+    };
+    fixture.createAndStart();
+    ASSERT_EQ(fixture.dialogs.shown.size(), 1u);
+    EXPECT_FALSE(fixture.windows.isOpen(fixture.console()));
+    EXPECT_FALSE(fixture.console().initialiserTimer().enabled());
+    fixture.time.advanceBy(10'000);
+    EXPECT_EQ(fixture.dialogs.shown.size(), 1u) << "no attempt after the close";
+}
+
+TEST(StartUp, AClosingWhileTheInitialiserLetsEventsRunStopsIt) {
+    ProgramFixture fixture;
+    // Due with the initialiser's tick, after it in order: it runs while the initialiser lets
+    // pending events run, as a click on the close box would.
+    fixture.queue.add("CloseBox", 1000, true).tick.connect([&] {
+        if (fixture.windows.isOpen(fixture.console())) fixture.windows.close(fixture.console());
+    });
+    fixture.createAndStart();
+    EXPECT_FALSE(fixture.windows.isOpen(fixture.console()));
+    EXPECT_TRUE(fixture.dialogs.shown.empty()) << "no \"Fatal Error\" after the close";
+    EXPECT_FALSE(fixture.engine().ready());
+    EXPECT_FALSE(fixture.output.isOpen());
+    EXPECT_FALSE(fixture.console().initialiserTimer().enabled());
 }
 
 TEST(StartUp, AFailureFollowedBySuccessEndsReady) {
