@@ -68,6 +68,7 @@ bool VoiceMixer::want(int voice, Edit edit) {
     WantedVoice& wanted = wanted_[voice];
     edit(wanted);
     handover_[voice].write(wanted);
+    handovers_.fetch_add(1, std::memory_order_release);
     return true;
 }
 
@@ -116,7 +117,13 @@ std::int64_t VoiceMixer::position(int voice) const {
 
 // --- Audio thread ------------------------------------------------------------------------------
 
+// The count is read (acquire) before the slots and bumped (release) after each hand-over, so every
+// hand-over it counts is seen by the scan; one that comes during the scan is seen by this scan or,
+// having bumped the count past the value taken, by the next block's.
 void VoiceMixer::takeWantedStates() noexcept {
+    const std::uint32_t handovers = handovers_.load(std::memory_order_acquire);
+    if (handovers == handoversTaken_) return;
+    handoversTaken_ = handovers;
     for (int i = 0; i < kVoiceCount; ++i) {
         if (const WantedVoice* wanted = handover_[i].takeLatest()) follow(voices_[i], *wanted);
     }

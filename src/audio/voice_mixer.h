@@ -121,6 +121,9 @@ class VoiceMixer {
 
     std::array<WantedVoice, kVoiceCount> wanted_{}; // the interface thread's own copies
     std::array<TripleBuffer<WantedVoice>, kVoiceCount> handover_{};
+    // Goes up after every hand-over, so a block with nothing new reads one line, not 57 slots.
+    alignas(64) std::atomic<std::uint32_t> handovers_{0};
+    std::uint32_t handoversTaken_ = 0; // audio thread
     std::array<Voice, kVoiceCount> voices_{};
     alignas(64) std::array<float, kBlockFrames> left_{};
     alignas(64) std::array<float, kBlockFrames> right_{};
