@@ -9,8 +9,10 @@
 // device or file and the reason, for the caller to print and to tell the user.
 //
 // Thread safety: every member function belongs to the user-interface thread. The output device
-// renders the mixer on its own thread; the engine talks to it only through the mixer's queue and
-// frees a buffer only once no device can render it.
+// renders the mixer on its own thread; the engine talks to it only through the mixer's commands,
+// which never fail for a valid voice (the mixer keeps each voice's last wanted state, so the
+// volumes and pans recorded here are the ones the voices end at), and frees a buffer only once
+// no device can render it.
 #pragma once
 
 #include "audio/output_device.h"

@@ -66,8 +66,8 @@ class SdlDevice final : public OutputDevice {
 
   private:
     void reopenDefault() {
-        // Nobody renders the mixer now: take its commands here so its queue never fills up.
-        mixer_.applyCommandsWhileSilent();
+        // Nobody renders the mixer meanwhile; it keeps the state each voice was last given and
+        // starts the reopened device from there.
         const auto now = std::chrono::steady_clock::now();
         if (now < nextAttempt_) return;
         nextAttempt_ = now + kReopenInterval;

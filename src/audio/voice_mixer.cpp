@@ -1,5 +1,6 @@
-// The voice mixer's two halves: commands queued by the user-interface thread, and the render path
-// of the audio thread. See voice_mixer.h for the semantics and the thread rules.
+// The voice mixer's two halves: the wanted states the user-interface thread edits and hands over,
+// and the render path of the audio thread, which makes each voice follow its latest wanted state.
+// See voice_mixer.h for the semantics and the thread rules.
 #include "audio/voice_mixer.h"
 
 #include <algorithm>
@@ -55,44 +56,55 @@ VoiceMixer::VoiceMixer() = default;
 
 // --- User-interface thread -----------------------------------------------------------------------
 
-bool VoiceMixer::send(Command command) {
-    return commands_.push(command);
-}
-
 namespace {
 bool validVoice(int voice) {
     return voice >= 0 && voice < VoiceMixer::kVoiceCount;
 }
 } // namespace
 
-bool VoiceMixer::attach(int voice, const SampleBuffer* buffer) {
+template <typename Edit>
+bool VoiceMixer::want(int voice, Edit edit) {
     if (!validVoice(voice)) return false;
-    Command command{Command::Kind::Attach, static_cast<std::uint8_t>(voice)};
-    command.buffer = buffer;
-    return send(command);
+    WantedVoice& wanted = wanted_[voice];
+    edit(wanted);
+    handover_[voice].write(wanted);
+    handovers_.fetch_add(1, std::memory_order_release);
+    return true;
+}
+
+bool VoiceMixer::attach(int voice, const SampleBuffer* buffer) {
+    return want(voice, [buffer](WantedVoice& wanted) {
+        wanted.buffer = buffer;
+        ++wanted.attachCount;
+        wanted.playing = false; // attach stops the voice, whatever was wanted before
+    });
 }
 
 bool VoiceMixer::playLooping(int voice) {
-    return validVoice(voice) &&
-           send({Command::Kind::PlayLooping, static_cast<std::uint8_t>(voice)});
+    return want(voice, [](WantedVoice& wanted) {
+        ++wanted.playCount;
+        wanted.playing = wanted.looping = true;
+    });
 }
 
 bool VoiceMixer::playOnce(int voice) {
-    return validVoice(voice) && send({Command::Kind::PlayOnce, static_cast<std::uint8_t>(voice)});
+    return want(voice, [](WantedVoice& wanted) {
+        ++wanted.playCount;
+        wanted.playing = true;
+        wanted.looping = false;
+    });
 }
 
 bool VoiceMixer::stop(int voice) {
-    return validVoice(voice) && send({Command::Kind::Stop, static_cast<std::uint8_t>(voice)});
+    return want(voice, [](WantedVoice& wanted) { wanted.playing = false; });
 }
 
 bool VoiceMixer::setVolume(int voice, float gain) {
-    return validVoice(voice) &&
-           send({Command::Kind::Volume, static_cast<std::uint8_t>(voice), gain});
+    return want(voice, [gain](WantedVoice& wanted) { wanted.volume = gain; });
 }
 
 bool VoiceMixer::setPan(int voice, StereoGains pan) {
-    return validVoice(voice) &&
-           send({Command::Kind::Pan, static_cast<std::uint8_t>(voice), pan.left, pan.right});
+    return want(voice, [pan](WantedVoice& wanted) { wanted.pan = pan; });
 }
 
 bool VoiceMixer::isPlaying(int voice) const {
@@ -105,9 +117,37 @@ std::int64_t VoiceMixer::position(int voice) const {
 
 // --- Audio thread ------------------------------------------------------------------------------
 
-void VoiceMixer::applyCommands() noexcept {
-    while (const auto command = commands_.pop())
-        apply(*command);
+// The count is read (acquire) before the slots and bumped (release) after each hand-over, so every
+// hand-over it counts is seen by the scan; one that comes during the scan is seen by this scan or,
+// having bumped the count past the value taken, by the next block's.
+void VoiceMixer::takeWantedStates() noexcept {
+    const std::uint32_t handovers = handovers_.load(std::memory_order_acquire);
+    if (handovers == handoversTaken_) return;
+    handoversTaken_ = handovers;
+    for (int i = 0; i < kVoiceCount; ++i) {
+        if (const WantedVoice* wanted = handover_[i].takeLatest()) follow(voices_[i], *wanted);
+    }
+}
+
+// Brings a voice to a wanted state as the commands that led to it would have, one after another:
+// the attach they held, then the gains (so a voice that starts takes them at once), then the last
+// play or stop. A play acts only when one came since the last state followed and the voice is
+// still wanted playing: a play later undone by a stop or an attach is skipped.
+void VoiceMixer::follow(Voice& voice, const WantedVoice& wanted) noexcept {
+    if (wanted.attachCount != voice.attachCount) {
+        voice.attachCount = wanted.attachCount;
+        takeBuffer(voice, wanted.buffer);
+    }
+    if (wanted.volume != voice.volume || wanted.pan.left != voice.pan.left ||
+        wanted.pan.right != voice.pan.right)
+        takeGains(voice, wanted.volume, wanted.pan);
+    const bool playCame = wanted.playCount != voice.playCount;
+    voice.playCount = wanted.playCount;
+    if (!wanted.playing) {
+        fadeOutToStop(voice);
+    } else if (playCame) {
+        play(voice, wanted.looping);
+    }
 }
 
 StereoGains VoiceMixer::targetOf(const Voice& voice) noexcept {
@@ -141,43 +181,32 @@ void VoiceMixer::play(Voice& voice, bool looping) noexcept {
     }
 }
 
-void VoiceMixer::apply(const Command& command) noexcept {
-    Voice& voice = voices_[command.voice];
-    switch (command.kind) {
-    case Command::Kind::Attach: {
-        const SampleBuffer* buffer = command.buffer;
-        voice.samples = buffer ? buffer->samples.data() : nullptr;
-        voice.frames = buffer ? buffer->frames() : 0;
-        voice.channels = buffer ? std::clamp(buffer->channels, 1, 2) : 1;
-        voice.position = 0;
-        voice.sounding = voice.stopping = false;
-        voice.rampLeft = 0;
-        voice.gain = targetOf(voice);
-        return;
-    }
-    case Command::Kind::PlayLooping:
-        return play(voice, true);
-    case Command::Kind::PlayOnce:
-        return play(voice, false);
-    case Command::Kind::Stop:
-        if (voice.sounding && !voice.stopping) {
-            voice.stopping = true;
-            rampTo(voice, targetOf(voice));
-        }
-        return;
-    case Command::Kind::Volume:
-        voice.volume = command.first;
-        break;
-    case Command::Kind::Pan:
-        voice.pan = {command.first, command.second};
-        break;
-    }
-    // A new volume or pan glides while the voice sounds and is simply taken while it is silent.
+void VoiceMixer::takeBuffer(Voice& voice, const SampleBuffer* buffer) noexcept {
+    voice.samples = buffer ? buffer->samples.data() : nullptr;
+    voice.frames = buffer ? buffer->frames() : 0;
+    voice.channels = buffer ? std::clamp(buffer->channels, 1, 2) : 1;
+    voice.position = 0;
+    voice.sounding = voice.stopping = false;
+    voice.rampLeft = 0;
+    voice.gain = targetOf(voice);
+}
+
+// A new volume or pan glides while the voice sounds and is simply taken while it is silent.
+void VoiceMixer::takeGains(Voice& voice, float volume, StereoGains pan) noexcept {
+    voice.volume = volume;
+    voice.pan = pan;
     if (voice.sounding) {
         rampTo(voice, targetOf(voice));
     } else {
         voice.gain = targetOf(voice);
         voice.rampLeft = 0;
+    }
+}
+
+void VoiceMixer::fadeOutToStop(Voice& voice) noexcept {
+    if (voice.sounding && !voice.stopping) {
+        voice.stopping = true;
+        rampTo(voice, targetOf(voice));
     }
 }
 
@@ -214,7 +243,7 @@ void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
 }
 
 void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexcept {
-    applyCommands();
+    takeWantedStates();
     std::fill_n(left_.begin(), frames, 0.0f);
     std::fill_n(right_.begin(), frames, 0.0f);
     for (Voice& voice : voices_) {
@@ -261,10 +290,14 @@ void VoiceMixer::render(std::span<std::int16_t> interleavedStereo) noexcept {
 }
 
 void VoiceMixer::resetWhileSilent() noexcept {
-    while (commands_.pop()) {
+    // Both halves back to where they were at construction, counts included: the fresh wanted
+    // state is handed over and taken here, so the audio thread's next block finds nothing new.
+    for (int i = 0; i < kVoiceCount; ++i) {
+        wanted_[i] = WantedVoice{};
+        handover_[i].write(wanted_[i]);
+        handover_[i].takeLatest();
+        voices_[i] = Voice{};
     }
-    for (Voice& voice : voices_)
-        voice = Voice{};
     publish();
 }
 

@@ -1,10 +1,14 @@
 // The voice mixer: the program's own software mixer, run by the output device's audio thread.
 //
 // One voice per catalogue entry plays an immutable sample buffer at the mix rate, looping or once,
-// with its own volume and pan. The user-interface thread never touches a voice directly: it sends
-// commands through a preallocated single-producer single-consumer queue, and the audio thread
-// applies them at the start of the next block it renders. What the interface thread needs to know
-// (is a voice sounding, where is it) comes back through atomics published after every block.
+// with its own volume and pan. The user-interface thread never touches a voice directly: each
+// command edits the state the interface thread wants that voice in (wanted_voice.h) and hands it
+// over whole through a triple buffer of that voice (triple_buffer.h). At the start of every block
+// the audio thread takes the latest wanted state of each voice that has a new one and makes the
+// voice follow it. Nothing is queued, so nothing can be lost: however long the device stops asking
+// for blocks, the next block starts from the last state the interface thread gave each voice. What
+// the interface thread needs to know (is a voice sounding, where is it) comes back through atomics
+// published after every block.
 //
 // Play semantics: play starts from the voice's current position; a voice that has played to its
 // end starts again from zero; play on a sounding voice goes on without restarting or doubling (it
@@ -12,6 +16,10 @@
 // never click; for the same reason a voice resumed in the middle of its buffer fades in, and stop
 // fades out over kRampFrames before the voice halts (its position is where it fell silent). A
 // voice started at the very beginning of its buffer starts at full gain: the file's own onset.
+// Commands given between two blocks count by where they leave the voice: the block starts from the
+// last wanted state, so several plays among them act as one, a play undone by a later stop or
+// attach is skipped (not even the start of a fade-out is heard), and a voice that starts takes its
+// latest volume and pan at once.
 //
 // The sum is clipped softly only above -1 dBFS (the kit's files peak below it, so one voice alone
 // is never touched). The render path takes no lock, allocates nothing, does no I/O and no logging.
@@ -20,7 +28,8 @@
 #include "audio/capture_sink.h"
 #include "audio/decibels.h"
 #include "audio/sample_buffer.h"
-#include "audio/spsc_queue.h"
+#include "audio/triple_buffer.h"
+#include "audio/wanted_voice.h"
 
 #include <array>
 #include <atomic>
@@ -35,16 +44,14 @@ class VoiceMixer {
     static constexpr int kVoiceCount = 57;            // one per catalogue entry
     static constexpr int kRampFrames = 256;           // ≈ 5.8 ms at the mix rate
     static constexpr std::size_t kBlockFrames = 1024; // render works in blocks of at most this
-    static constexpr std::size_t kCommandCapacity = 4096;
 
     VoiceMixer();
     VoiceMixer(const VoiceMixer&) = delete;
     VoiceMixer& operator=(const VoiceMixer&) = delete;
 
-    // --- Commands: user-interface thread only (the queue's one producer). ---------------------
-    // Each takes effect at the start of the next rendered block. Each returns false, and nothing
-    // is sent, when the voice index lies outside 0..kVoiceCount-1 or the queue is full (which
-    // takes kCommandCapacity commands with no block rendered in between).
+    // --- Commands: user-interface thread only (the one writer of the wanted states). ----------
+    // Each takes effect at the start of the next rendered block, however many come before it.
+    // Each returns false, and changes nothing, when the voice index lies outside 0..kVoiceCount-1.
 
     // Gives the voice a buffer (nullptr takes it away): the voice stops, its position goes back to
     // zero. The buffer must stay alive, unchanged, until the voice has another buffer and a block
@@ -66,26 +73,16 @@ class VoiceMixer {
     std::int64_t position(int voice) const; // in frames from the buffer's start
     std::uint64_t renderedBlocks() const { return renderedBlocks_.load(std::memory_order_acquire); }
 
-    // --- Rendering: the audio thread only (the queue's one consumer), or any one thread while no
-    // device renders. No lock, allocation or I/O. Fills interleaved stereo frames.
+    // --- Rendering: the audio thread only (the one reader of the wanted states), or any one
+    // thread while no device renders. No lock, allocation or I/O. Fills interleaved stereo frames.
     void render(std::span<float> interleavedStereo) noexcept;
     void render(std::span<std::int16_t> interleavedStereo) noexcept;
 
-    // Only while no thread renders: apply the queued commands without rendering (so a closed
-    // device does not let the queue fill up), or silence every voice and drop every buffer.
-    void applyCommandsWhileSilent() noexcept { applyCommands(); }
+    // Only while no thread renders: silence every voice, drop every buffer and forget every
+    // wanted state (volume back to 1, pan to the centre).
     void resetWhileSilent() noexcept;
 
   private:
-    struct Command {
-        enum class Kind : std::uint8_t { Attach, PlayLooping, PlayOnce, Stop, Volume, Pan };
-        Kind kind = Kind::Stop;
-        std::uint8_t voice = 0;
-        float first = 0.0f;
-        float second = 0.0f;
-        const SampleBuffer* buffer = nullptr;
-    };
-
     // Audio-thread state of one voice.
     struct Voice {
         const std::int16_t* samples = nullptr;
@@ -100,19 +97,33 @@ class VoiceMixer {
         StereoGains gain; // applied now
         StereoGains step; // per frame while rampLeft > 0
         int rampLeft = 0;
+        // The counts of the wanted state last followed.
+        std::uint32_t attachCount = 0;
+        std::uint32_t playCount = 0;
     };
 
-    bool send(Command command);
-    void applyCommands() noexcept;
-    void apply(const Command& command) noexcept;
+    // Interface thread: edits a voice's wanted state and hands it over.
+    template <typename Edit>
+    bool want(int voice, Edit edit);
+
+    // Audio thread: the voices follow their latest wanted states.
+    void takeWantedStates() noexcept;
+    void follow(Voice& voice, const WantedVoice& wanted) noexcept;
+    void takeBuffer(Voice& voice, const SampleBuffer* buffer) noexcept;
+    void takeGains(Voice& voice, float volume, StereoGains pan) noexcept;
     void play(Voice& voice, bool looping) noexcept;
+    void fadeOutToStop(Voice& voice) noexcept;
     void rampTo(Voice& voice, StereoGains target) noexcept;
     static StereoGains targetOf(const Voice& voice) noexcept;
     void mixVoice(Voice& voice, std::size_t frames) noexcept;
     void renderBlock(float* interleavedStereo, std::size_t frames) noexcept;
     void publish() noexcept;
 
-    SpscQueue<Command, kCommandCapacity> commands_;
+    std::array<WantedVoice, kVoiceCount> wanted_{}; // the interface thread's own copies
+    std::array<TripleBuffer<WantedVoice>, kVoiceCount> handover_{};
+    // Goes up after every hand-over, so a block with nothing new reads one line, not 57 slots.
+    alignas(64) std::atomic<std::uint32_t> handovers_{0};
+    std::uint32_t handoversTaken_ = 0; // audio thread
     std::array<Voice, kVoiceCount> voices_{};
     alignas(64) std::array<float, kBlockFrames> left_{};
     alignas(64) std::array<float, kBlockFrames> right_{};

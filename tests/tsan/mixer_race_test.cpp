@@ -1,6 +1,6 @@
 // One thread plays the user-interface thread and sends every kind of command, reading the
 // published state, while another thread renders as the audio callback does. ThreadSanitizer
-// reports any data race; the test checks that every command got through.
+// reports any data race; the test checks that every voice ends as its last play or stop asked.
 #include "audio/voice_mixer.h"
 
 #include <atomic>
@@ -40,32 +40,30 @@ TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
     });
 
     constexpr int kRounds = 200000;
-    int sent = 0;
+    enum class LastPlayOrStop { None, Looping, Once, Stop };
+    std::vector<LastPlayOrStop> last(VoiceMixer::kVoiceCount, LastPlayOrStop::None);
     std::int64_t positions = 0;
     for (int round = 0; round < kRounds; ++round) {
         const int voice = round % VoiceMixer::kVoiceCount;
-        auto keepSending = [&](auto&& command) {
-            while (!command())
-                std::this_thread::yield(); // the queue was full
-            ++sent;
-        };
-        if (round < VoiceMixer::kVoiceCount)
-            keepSending([&] { return mixer.attach(voice, voice % 2 ? &stereo : &mono); });
+        if (round < VoiceMixer::kVoiceCount) mixer.attach(voice, voice % 2 ? &stereo : &mono);
         switch (round % 5) {
         case 0:
-            keepSending([&] { return mixer.playLooping(voice); });
+            mixer.playLooping(voice);
+            last[voice] = LastPlayOrStop::Looping;
             break;
         case 1:
-            keepSending([&] { return mixer.playOnce(voice); });
+            mixer.playOnce(voice);
+            last[voice] = LastPlayOrStop::Once;
             break;
         case 2:
-            keepSending([&] { return mixer.stop(voice); });
+            mixer.stop(voice);
+            last[voice] = LastPlayOrStop::Stop;
             break;
         case 3:
-            keepSending([&] { return mixer.setVolume(voice, volumeGain(-(round % 3000))); });
+            mixer.setVolume(voice, volumeGain(-(round % 3000)));
             break;
         case 4:
-            keepSending([&] { return mixer.setPan(voice, panGains(round % 6000 - 3000)); });
+            mixer.setPan(voice, panGains(round % 6000 - 3000));
             break;
         }
         if (round == kRounds / 2) mixer.setCaptureSink(&sink);
@@ -75,8 +73,14 @@ TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
     done.store(true, std::memory_order_release);
     audio.join();
 
-    EXPECT_EQ(sent, kRounds + VoiceMixer::kVoiceCount);
     EXPECT_GT(mixer.renderedBlocks(), blocksAtEnd) << "rendered after the last command";
+    // The last block is longer than a fade-out, and a loop never ends by itself.
+    for (int voice = 0; voice < VoiceMixer::kVoiceCount; ++voice) {
+        if (last[voice] == LastPlayOrStop::Looping || last[voice] == LastPlayOrStop::Stop) {
+            EXPECT_EQ(mixer.isPlaying(voice), last[voice] == LastPlayOrStop::Looping)
+                << "voice " << voice;
+        }
+    }
     EXPECT_GT(sink.frames.load(), 0u);
     EXPECT_GE(positions, 0);
 }
