@@ -2,8 +2,9 @@
 # End to end: the real program on a real X server (Xvfb) and a real sound server (PulseAudio with a
 # null sink), driven by xdotool as a person would. Checks that the console comes up and its engine
 # opens a stream, that a click on "Surf" is heard on the sink's monitor and a second click silences
-# it, that a frequency slider dragged to "Often" makes its sound play within 6 seconds, and that
-# File, Exit ends the program cleanly.
+# it, that a frequency slider dragged to "Often" makes its sound play within 6 seconds, that what is
+# switched off while the sound server stalls is off once it resumes, and that File, Exit ends the
+# program cleanly.
 #   console_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
@@ -62,6 +63,23 @@ xdotool mouseup 1
 level="$(peak_db 6)"
 check "a frequency slider dragged to Often plays its sound within 6 s (peak $level dB)" \
     louder_than "$level" -40
+
+# A stalled sound server loses nothing: with the sink suspended the mixer renders nothing, and
+# ninety clicks on "Mute" and "Loud" send it over five thousand volume changes; the click that then
+# clears "Surf" still reaches it, so once the sink resumes all is quiet.
+click 340 480 # "Clear Random"
+click 14 192  # "Surf" again
+sleep 1
+pactl suspend-sink nullsink 1
+sleep 1
+xdotool mousemove --window "$console_window" 576 $((menu_height + 24)) click --repeat 90 --delay 30 1
+click 14 192 # "Surf" cleared
+sleep 1
+pactl suspend-sink nullsink 0
+sleep 1
+level="$(peak_db 1.5)"
+check "after a stalled sink resumes, what was switched off stays off (peak $level dB)" \
+    quieter_than "$level" -80
 
 # File, Exit: the menu opens under "File"; its last entry is Exit.
 click 20 $((-menu_height / 2))

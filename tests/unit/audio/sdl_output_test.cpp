@@ -115,16 +115,21 @@ TEST(SdlOutput, ARemovedDeviceIsReplacedAndTheVoicesCarryOn) {
     }
     const std::int64_t before = mixer.position(0);
     opened.device->pollEvents(); // closes, and reopens the default output (the file anew)
-    ASSERT_TRUE(waitForFrames(disk.file, 2048));
+    ASSERT_TRUE(waitForFrames(disk.file, 3 * 2048));
     opened.device.reset();
     ASSERT_TRUE(mixer.isPlaying(0)) << "the sound was still going";
-    // The new file goes on from where the voice was, frame after frame.
+    // The new file goes on from where the voice was, frame after frame, after whatever silence
+    // SDL wrote while the reopened device was still paused.
     const std::vector<float> out = readFloats(disk.file);
-    const std::int64_t resumedAt = positionOf(out[0], out[1]);
+    std::int64_t start = 0;
+    while (start < 2 * 2048 && out[2 * start] == 0.0f && out[2 * start + 1] == 0.0f) ++start;
+    ASSERT_LT(start, 2 * 2048) << "no sound after the reopening";
+    const std::int64_t resumedAt = positionOf(out[2 * start], out[2 * start + 1]);
     EXPECT_GE(resumedAt, before) << "not restarted from zero";
     for (std::int64_t k = 0; k < 2048; ++k) {
-        ASSERT_EQ(out[2 * k], leftCode(resumedAt + k) / 32768.0f) << "frame " << k;
-        ASSERT_EQ(out[2 * k + 1], rightCode(resumedAt + k) / 32768.0f) << "frame " << k;
+        const std::int64_t at = start + k;
+        ASSERT_EQ(out[2 * at], leftCode(resumedAt + k) / 32768.0f) << "frame " << k;
+        ASSERT_EQ(out[2 * at + 1], rightCode(resumedAt + k) / 32768.0f) << "frame " << k;
     }
 }
 
