@@ -1,5 +1,6 @@
 // How the console comes up: locked at creation, unlocked with the engine ready one second later,
 // and the "Fatal Error" path with its retries.
+#include "console/random_sound_table.h"
 #include "support/named_controls.h"
 #include "support/program_fixture.h"
 
@@ -11,8 +12,8 @@ namespace {
 using testing::ProgramFixture;
 
 bool anyFirstBankTimerEnabled(Console& console) {
-    for (int n = 1; n <= 20; ++n)
-        if (console.timer(n).enabled()) return true;
+    for (const auto& sound : console::randomSoundTable())
+        if (sound.bank == 1 && console.timer(sound.timer).enabled()) return true;
     return false;
 }
 
@@ -20,12 +21,10 @@ TEST(StartUp, CreationLeavesTheConsoleLockedAndQuiet) {
     ProgramFixture fixture;
     fixture.program->create();
     Console& console = fixture.console();
-    for (int n : {1, 2, 4, 21, 23, 28, 42})
-        EXPECT_EQ(console.hScroll(n).value(), 2000) << n;
-    for (int n = 1; n <= 50; ++n)
-        if (auto* timer = console.findTimer("Timer" + std::to_string(n));
-            timer && (n <= 20 || n >= 31))
-            EXPECT_FALSE(timer->enabled()) << timer->name();
+    for (const auto& sound : console::randomSoundTable()) {
+        EXPECT_EQ(console.hScroll(sound.slider).value(), 2000) << sound.caption;
+        EXPECT_FALSE(console.timer(sound.timer).enabled()) << sound.caption;
+    }
     EXPECT_FALSE(console.label15(0).visible());
     EXPECT_FALSE(testing::randomSound(console, "Clock Chimes").slider.visible());
     EXPECT_TRUE(console.label1(0).visible());
