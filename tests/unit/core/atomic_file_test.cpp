@@ -1,0 +1,98 @@
+// Replacing a file atomically: the new contents arrive whole, a failed write leaves the old file
+// and no temporary file, and a writer killed at any moment leaves the old file or the new one.
+#include "core/atomic_file.h"
+
+#include <csignal>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace sylvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TemporaryFolder {
+    fs::path path = fs::temp_directory_path() /
+                    ("sylvane-atomic-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TemporaryFolder() {
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TemporaryFolder() { fs::remove_all(path); }
+};
+
+std::string contentsOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int filesIn(const fs::path& folder) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+TEST(AtomicFile, ReplacesTheOldContentsAndLeavesNoTemporaryFile) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path / "settings.txt";
+    ASSERT_TRUE(replaceFileAtomically(file, "first\r\n").ok);
+    ASSERT_TRUE(replaceFileAtomically(file, "second\r\n").ok);
+    EXPECT_EQ(contentsOf(file), "second\r\n");
+    EXPECT_EQ(filesIn(folder.path), 1);
+}
+
+TEST(AtomicFile, AFailedWriteSaysWhyAndLeavesTheOldFile) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path / "settings.txt";
+    ASSERT_TRUE(replaceFileAtomically(file, "old\r\n").ok);
+    // A folder in place of the file: the rename fails after the temporary file was written.
+    const fs::path blocked = folder.path / "blocked";
+    fs::create_directories(blocked / "inside");
+    const auto overFolder = replaceFileAtomically(blocked, "new\r\n");
+    EXPECT_FALSE(overFolder.ok);
+    EXPECT_FALSE(overFolder.reason.empty());
+    const auto noFolder = replaceFileAtomically(folder.path / "missing" / "settings.txt", "new");
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_EQ(noFolder.reason, "No such file or directory");
+    EXPECT_EQ(contentsOf(file), "old\r\n");
+    EXPECT_EQ(filesIn(folder.path), 2); // the file and the folder; no temporary file left
+}
+
+TEST(AtomicFile, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
+    TemporaryFolder folder;
+    const fs::path file = folder.path / "settings.txt";
+    // Large enough that a kill often lands in the middle of writing one.
+    const std::string versions[2] = {std::string(200'000, 'a') + "\r\n",
+                                     std::string(150'000, 'b') + "\r\n"};
+    ASSERT_TRUE(replaceFileAtomically(file, versions[0]).ok);
+    std::mt19937 random(7);
+    bool seen[2] = {false, false};
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 1;; ++n)
+                replaceFileAtomically(file, versions[n % 2]);
+        }
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string now = contentsOf(file);
+        ASSERT_TRUE(now == versions[0] || now == versions[1])
+            << "round " << round << ": " << now.size() << " bytes";
+        seen[now == versions[1]] = true;
+    }
+    // The writer did get to replace the file, and the old contents came back too.
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+} // namespace
+} // namespace sylvane
