@@ -1,5 +1,7 @@
 // Sylvane Lite: puts the Qt pieces (dialogs, windows, the timer driver) under the program, lets
-// it create itself and open the console, and runs the event loop.
+// it create itself and open the console, and runs the event loop. Every way the program ends
+// (the console's close box, File > Exit, "Exit", a signal, the end of the desktop session) closes
+// the console, which runs the closing sequence once.
 #include "audio/sdl_output.h"
 #include "core/clock.h"
 #include "core/paths.h"
@@ -13,6 +15,7 @@
 #include "ui/window_view.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QStyleFactory>
 
 int main(int argc, char** argv) {
@@ -31,6 +34,10 @@ int main(int argc, char** argv) {
     dialogs.setParent(windows.viewOf(program.console()));
     // A signal asks the console to close, as its close box does.
     sylvane::ui::CloseOnSignal onSignal([&] { windows.close(program.console()); });
+    // The desktop session ends (a logout, a shutdown): the console closes as its close box closes
+    // it, so the closing sequence runs before the session takes the program away.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest,
+                     [&](QSessionManager&) { windows.close(program.console()); });
     sylvane::ui::QtTimerDriver driver(timers);
     const int status = QApplication::exec();
     program.close();

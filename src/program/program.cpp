@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include "console/design_images_table.h"
+#include "core/dialogs.h"
 #include "core/windows.h"
 
 namespace sylvane {
@@ -11,7 +12,8 @@ Program::Program(TimerQueue& timers, Platform platform)
       channels_(console_, engine_, picture_), scheduler_(console_, engine_), banks_(console_),
       resume_(console_, engine_, picture_), volume_(console_, engine_),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
-               platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}) {
+               platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}),
+      secondary_(platform_.windows) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
                                    console::kConsolePicture);
@@ -23,6 +25,7 @@ Program::Program(TimerQueue& timers, Platform platform)
         return true;
     };
     console_.findMenu("ex")->clicked.connect([this] { platform_.windows.close(console_); });
+    console_.exitButton().clicked.connect([this] { confirmExit(); });
 
     // Made after the console's timers, so theirs tick first when due at the same moment.
     timers.add("DevicePoll", kDevicePollInterval, true).tick.connect([this] {
@@ -35,6 +38,11 @@ void Program::create() {
     platform_.windows.show(console_);
 }
 
+void Program::confirmExit() {
+    if (closed_ || !platform_.dialogs.confirm(kExitTitle, kExitQuestion)) return;
+    platform_.windows.close(console_);
+}
+
 void Program::close() {
     if (closed_) return;
     closed_ = true;
@@ -42,6 +50,7 @@ void Program::close() {
     // Entry 1's buffer, the device list, the output device, the root; every other buffer goes
     // with the console.
     engine_.release();
+    secondary_.closeAll();
 }
 
 } // namespace sylvane

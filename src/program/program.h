@@ -6,6 +6,7 @@
 
 #include "audio/engine.h"
 #include "console/console.h"
+#include "program/secondary_windows.h"
 #include "program/start_up.h"
 #include "soundscape/background_channels.h"
 #include "soundscape/master_volume.h"
@@ -39,18 +40,26 @@ class Program {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    static constexpr const char* kExitTitle = "Confirm Quit";
+    static constexpr const char* kExitQuestion = " Are you sure? ";
+
     // How often the sound device is asked what happened to it (a device that went away).
     static constexpr int kDevicePollInterval = 250; // milliseconds
 
     // The creation steps, then the console window opens; run once.
     void create();
+    // The console's "Exit" button: asks first, and on OK closes the console as its close box does.
+    // Cancel, or a dismissed question, changes nothing.
+    void confirmExit();
     // The closing sequence; runs once, whichever way the console is closed. The console's window
-    // runs it as it closes, whether by its close box or through the windows seam (File > Exit).
+    // runs it as it closes, whether by its close box or through the windows seam (File > Exit,
+    // "Exit", a signal, the end of the desktop session).
     void close();
 
     Console& console() { return console_; }
     audio::Engine& engine() { return engine_; }
     StartUp& startUp() { return startUp_; }
+    SecondaryWindows& secondaryWindows() { return secondary_; }
 
   private:
     Platform platform_;
@@ -63,6 +72,7 @@ class Program {
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
     StartUp startUp_;
+    SecondaryWindows secondary_;
     bool closed_ = false;
 };
 

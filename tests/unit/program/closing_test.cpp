@@ -1,0 +1,76 @@
+// The ways out of the program: "Exit" asks first and Cancel changes nothing; every way runs the one
+// closing sequence once, which releases the engine and closes the other windows in their order.
+#include "core/window_model.h"
+#include "support/named_controls.h"
+#include "support/program_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace sylvane {
+namespace {
+
+using testing::ProgramFixture;
+
+TEST(Closing, ExitAsksAndCancelLetsEverythingPlayOn) {
+    ProgramFixture fixture;
+    fixture.startFully();
+    const auto surf = testing::channel(fixture.console(), "Surf");
+    surf.box.setValue(1);
+    fixture.time.advanceBy(10);
+    const int loop = surf.loopEntry;
+    ASSERT_TRUE(fixture.engine().isPlaying(loop));
+
+    fixture.dialogs.answer = false;
+    fixture.console().exitButton().userClick();
+    ASSERT_EQ(fixture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fixture.dialogs.shown[0].title, "Confirm Quit");
+    EXPECT_EQ(fixture.dialogs.shown[0].text, " Are you sure? ");
+    EXPECT_EQ(fixture.dialogs.shown[0].icon, Dialogs::Icon::None);
+    EXPECT_TRUE(fixture.windows.isOpen(fixture.console()));
+    EXPECT_TRUE(fixture.output.isOpen());
+    fixture.time.advanceBy(10);
+    EXPECT_TRUE(fixture.engine().isPlaying(loop));
+    EXPECT_EQ(surf.box.value(), 1);
+}
+
+TEST(Closing, ExitWithOkClosesTheConsoleAndThenTheOtherWindowsInTheirOrder) {
+    ProgramFixture fixture;
+    fixture.startFully();
+    // Made in another order than they close; the help window is not open and is skipped.
+    WindowModel recorder("Form8", {0, 0, 100, 100}), help("Form3", {0, 0, 100, 100}),
+        about("Form2", {0, 0, 100, 100}), saveDialog("Form10", {0, 0, 100, 100});
+    for (WindowModel* window : {&recorder, &help, &about, &saveDialog})
+        fixture.program->secondaryWindows().join(*window);
+    for (WindowModel* window : {&recorder, &about, &saveDialog})
+        fixture.windows.show(*window);
+
+    fixture.dialogs.answer = true;
+    fixture.console().exitButton().userClick();
+    // The console's closing closes the others, so the console is gone last.
+    EXPECT_EQ(fixture.windows.closed,
+              (std::vector<std::string>{"Form10", "Form2", "Form8", "frmMain"}));
+    EXPECT_FALSE(fixture.output.isOpen());
+}
+
+TEST(Closing, AClosingThatArrivesWhileTheQuestionIsOpenRunsOnceAndOkAfterItDoesNothing) {
+    ProgramFixture fixture;
+    fixture.startFully();
+    WindowModel recorder("Form8", {0, 0, 100, 100});
+    fixture.program->secondaryWindows().join(recorder);
+    fixture.windows.show(recorder);
+    // A signal or the end of the session closes the console while "Confirm Quit" is open.
+    fixture.dialogs.whileShown = [&] { fixture.windows.close(fixture.console()); };
+    fixture.dialogs.answer = true;
+    fixture.console().exitButton().userClick();
+    EXPECT_EQ(fixture.windows.closed, (std::vector<std::string>{"Form8", "frmMain"}));
+
+    // Once closed, "Exit" asks nothing more and closing again does nothing.
+    fixture.dialogs.whileShown = nullptr;
+    fixture.console().exitButton().click();
+    fixture.program->close();
+    EXPECT_EQ(fixture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(fixture.windows.closed.size(), 2u);
+}
+
+} // namespace
+} // namespace sylvane
