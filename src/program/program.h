@@ -6,6 +6,7 @@
 
 #include "audio/engine.h"
 #include "console/console.h"
+#include "presets/preset_panel.h"
 #include "program/start_up.h"
 #include "soundscape/background_channels.h"
 #include "soundscape/master_volume.h"
@@ -62,6 +63,7 @@ class Program {
     soundscape::RandomBanks banks_;
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
+    presets::PresetPanel presets_;
     StartUp startUp_;
     bool closed_ = false;
 };
