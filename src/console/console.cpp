@@ -183,6 +183,12 @@ void Console::findNamedControls() {
     find(named_.overallVolume, "HScroll22");
     find(named_.presetPanel, "Label6");
     find(named_.clock, "Label11");
+    find(named_.randomCaption, "Label2");
+    find(named_.backgroundCaption, "Label3");
+    find(named_.rare, "Label9");
+    find(named_.often, "Label10");
+    find(named_.timeCaption, "Label12");
+    find(named_.alarmCaption, "Label14");
     auto timer = [this](Timer*& into, std::string_view name) {
         into = findTimer(name);
         if (!into) throw std::logic_error("no timer " + std::string(name));

@@ -82,6 +82,14 @@ class Console : public WindowModel {
     Timer& initialiserTimer() { return *named_.initialiser; }   // Timer52, the deferred initialiser
     Timer& bankColourTimer() { return *named_.bankColour; }     // Timer53, bank-2 caption colour
 
+    // The captions the colour schemes paint.
+    Label& randomVolumeLabel() { return *named_.randomCaption; }         // Label2 "Random"
+    Label& backgroundVolumeLabel() { return *named_.backgroundCaption; } // Label3 "Background"
+    Label& rareLabel() { return *named_.rare; }                          // Label9 "Rare"
+    Label& oftenLabel() { return *named_.often; }                        // Label10 "Often"
+    Label& timeCaptionLabel() { return *named_.timeCaption; }            // Label12 "Time:"
+    Label& alarmCaptionLabel() { return *named_.alarmCaption; }          // Label14 "Alarm:"
+
     // A timer of the console by its name, e.g. "Timer52"; null if there is none.
     Timer* findTimer(std::string_view name) const;
 
@@ -121,6 +129,7 @@ class Console : public WindowModel {
             *bank1, *bank2;
         Slider *randomVolume, *overallVolume;
         Label *presetPanel, *clock;
+        Label *randomCaption, *backgroundCaption, *rare, *often, *timeCaption, *alarmCaption;
         Timer *clockTimer, *alarmTimer, *resumeTimer, *initialiser, *bankColour;
     } named_{};
 };

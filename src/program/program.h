@@ -6,6 +6,7 @@
 
 #include "audio/engine.h"
 #include "console/console.h"
+#include "presets/preset_panel.h"
 #include "program/secondary_windows.h"
 #include "program/start_up.h"
 #include "soundscape/background_channels.h"
@@ -71,6 +72,7 @@ class Program {
     soundscape::RandomBanks banks_;
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
+    presets::PresetPanel presets_;
     StartUp startUp_;
     SecondaryWindows secondary_;
     bool closed_ = false;

@@ -1,0 +1,20 @@
+// The preset panel: the twelve preset buttons, each applying its row of the preset table when
+// clicked. The panel keeps no state: which preset was applied last is not remembered, and after
+// the pass the soundscape belongs to the user again.
+#pragma once
+
+namespace sylvane {
+class Console;
+}
+namespace sylvane::soundscape {
+class ScenePicture;
+}
+
+namespace sylvane::presets {
+
+class PresetPanel {
+  public:
+    PresetPanel(Console& console, soundscape::ScenePicture& picture);
+};
+
+} // namespace sylvane::presets
