@@ -13,6 +13,7 @@
 #include "soundscape/random_scheduler.h"
 #include "soundscape/resume_pass.h"
 #include "soundscape/scene_picture.h"
+#include "soundscape_files/soundscape_files.h"
 
 #include <filesystem>
 #include <functional>
@@ -62,6 +63,7 @@ class Program {
     soundscape::RandomBanks banks_;
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
+    soundscape_files::SoundscapeFiles files_;
     StartUp startUp_;
     bool closed_ = false;
 };
