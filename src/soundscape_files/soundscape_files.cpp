@@ -49,7 +49,7 @@ void SoundscapeFiles::load() {
     if (!path) return;
     std::vector<LineField> fields;
     if (const auto wrong = readAndCheck(*path, fields)) {
-        tell(kLoadTitle, quotedPath(*path) + " could not be loaded. " + *wrong +
+        tell(kLoadTitle, quotedPath(*path) + " could not be loaded.\n" + *wrong +
                              "\nNothing on the console was changed.");
         return;
     }
