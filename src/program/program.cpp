@@ -5,6 +5,17 @@
 #include "core/windows.h"
 
 namespace sylvane {
+namespace {
+
+// TEMPORARY, until the alarm is connected: a loaded file's alarm time goes into the alarm box and
+// nothing else happens; the alarm reads as never armed, so a save writes "OFF".
+soundscape_files::AlarmLink alarmStandIn(Console& console) {
+    return {
+        [] { return false; },
+        [&console](const std::string& time, const std::string&) { console.text1().setText(time); }};
+}
+
+} // namespace
 
 Program::Program(TimerQueue& timers, Platform platform)
     : platform_(std::move(platform)), console_(timers), engine_(platform_.audio),
@@ -12,6 +23,7 @@ Program::Program(TimerQueue& timers, Platform platform)
       channels_(console_, engine_, picture_), scheduler_(console_, engine_), banks_(console_),
       resume_(console_, engine_, picture_), volume_(console_, engine_),
       presets_(console_, picture_),
+      files_(console_, engine_, platform_.dialogs, alarmStandIn(console_)),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
                platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}),
       secondary_(platform_.windows) {
@@ -27,6 +39,8 @@ Program::Program(TimerQueue& timers, Platform platform)
     };
     console_.findMenu("ex")->clicked.connect([this] { platform_.windows.close(console_); });
     console_.exitButton().clicked.connect([this] { confirmExit(); });
+    console_.findMenu("Save")->clicked.connect([this] { files_.save(); });
+    console_.findMenu("lo")->clicked.connect([this] { files_.load(); });
 
     // Made after the console's timers, so theirs tick first when due at the same moment.
     timers.add("DevicePoll", kDevicePollInterval, true).tick.connect([this] {

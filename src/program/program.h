@@ -15,6 +15,7 @@
 #include "soundscape/random_scheduler.h"
 #include "soundscape/resume_pass.h"
 #include "soundscape/scene_picture.h"
+#include "soundscape_files/soundscape_files.h"
 
 #include <filesystem>
 #include <functional>
@@ -73,6 +74,7 @@ class Program {
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
     presets::PresetPanel presets_;
+    soundscape_files::SoundscapeFiles files_;
     StartUp startUp_;
     SecondaryWindows secondary_;
     bool closed_ = false;

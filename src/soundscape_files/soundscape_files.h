@@ -1,0 +1,59 @@
+// File > "Save User Config" and "Load User Config": the console's soundscape, volumes, alarm and
+// two colours saved to a file the user names, and loaded back. Both choosers offer the program's
+// text files and open on one file name remembered for the run, which becomes the path last
+// chosen in either. A name saved without an extension gets ".txt".
+//
+// A save replaces the file atomically: a save that fails says why and leaves an earlier file as
+// it was. A load reads and checks every field before it changes anything: a file that cannot be
+// read or does not fit the console is named in a message with what is wrong, and the console is
+// left untouched. After a load the background and random sounds play at the volumes their sliders
+// show, as after start-up; the hidden overall level is kept on its slider but not applied.
+#pragma once
+
+#include "soundscape_files/alarm_link.h"
+#include "soundscape_files/soundscape_line.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sylvane {
+class Console;
+class Dialogs;
+namespace audio {
+class Engine;
+}
+} // namespace sylvane
+
+namespace sylvane::soundscape_files {
+
+class SoundscapeFiles {
+  public:
+    static constexpr const char* kSaveTitle = "Save User Config";
+    static constexpr const char* kLoadTitle = "Load User Config";
+    // A soundscape line is a few hundred bytes; anything far larger is another kind of file.
+    static constexpr std::size_t kLargestFile = 64 * 1024;
+
+    SoundscapeFiles(Console& console, audio::Engine& engine, Dialogs& dialogs, AlarmLink alarm);
+
+    void save(); // menu Save
+    void load(); // menu lo
+
+    const std::string& rememberedName() const { return rememberedName_; }
+
+  private:
+    std::optional<std::filesystem::path> chooseFile(bool forSaving);
+    std::optional<std::string> readAndCheck(const std::filesystem::path& path,
+                                            std::vector<LineField>& fields);
+    void applySliderVolumes();
+    void tell(const char* title, const std::string& text);
+
+    Console& console_;
+    audio::Engine& engine_;
+    Dialogs& dialogs_;
+    AlarmLink alarm_;
+    std::string rememberedName_;
+};
+
+} // namespace sylvane::soundscape_files
