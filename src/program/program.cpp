@@ -10,8 +10,10 @@ Program::Program(TimerQueue& timers, Platform platform)
       picture_(console_.picture1(), platform_.programFolder),
       channels_(console_, engine_, picture_), scheduler_(console_, engine_), banks_(console_),
       resume_(console_, engine_, picture_), volume_(console_, engine_),
+      settings_(console_, platform_.settingsFile),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
-               platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}) {
+               platform_.programFolder,
+               StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); }}) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
                                    console::kConsolePicture);
@@ -42,6 +44,7 @@ void Program::close() {
     // Entry 1's buffer, the device list, the output device, the root; every other buffer goes
     // with the console.
     engine_.release();
+    settings_.write();
 }
 
 } // namespace sylvane

@@ -7,6 +7,7 @@
 #include "audio/engine.h"
 #include "console/console.h"
 #include "program/start_up.h"
+#include "settings/settings_file.h"
 #include "soundscape/background_channels.h"
 #include "soundscape/master_volume.h"
 #include "soundscape/random_banks.h"
@@ -31,6 +32,8 @@ struct Platform {
     std::filesystem::path programFolder;
     // Lets the event loop run once; nothing to do where there is no event loop.
     std::function<void()> runEventsOnce = [] {};
+    // Where the console's state is kept between runs; empty: nowhere.
+    std::filesystem::path settingsFile;
 };
 
 class Program {
@@ -62,6 +65,7 @@ class Program {
     soundscape::RandomBanks banks_;
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
+    settings::SettingsFile settings_;
     StartUp startUp_;
     bool closed_ = false;
 };
