@@ -6,7 +6,6 @@
 #include "settings/settings_line.h"
 #include "settings/system_colour_table.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -35,9 +34,8 @@ std::string describe(const SettingsField& field) {
     return "value " + std::to_string(field.number) + " (" + std::string(field.control) + ")";
 }
 
-std::string outside(std::int64_t value, int minimum, int maximum) {
-    return std::to_string(value) + ", outside " + std::to_string(minimum) + " to " +
-           std::to_string(maximum);
+std::string outside(int minimum, int maximum) {
+    return ", outside " + std::to_string(minimum) + " to " + std::to_string(maximum);
 }
 
 // The colour of a stored word: a packed colour, or a system colour's role.
@@ -127,36 +125,32 @@ bool SettingsFile::write() {
 
 std::optional<std::int32_t> SettingsFile::checked(const BoundField& bound, std::string_view text,
                                                   std::string& problem) const {
+    const std::string found = describe(*bound.field) + " is \"" + shown(text) + "\"";
     const auto value = parseInteger(text);
     if (!value) {
-        problem = describe(*bound.field) +
-                  (text.empty() ? " is empty" : " is \"" + shown(text) + "\", not an integer");
+        problem = text.empty() ? describe(*bound.field) + " is empty" : found + ", not an integer";
         return std::nullopt;
     }
+    bool fits = false;
+    std::string range;
     switch (bound.field->kind) {
     case FieldKind::BackColour:
     case FieldKind::TextColour:
-        if (colourOfWord(*value)) return static_cast<std::int32_t>(*value);
-        problem = describe(*bound.field) + " is " + std::to_string(*value) +
-                  ", not a colour (0 to " + std::to_string(kLargestPackedColour) +
-                  " or a system colour)";
-        return std::nullopt;
-    case FieldKind::Slider: {
-        const Slider& slider = *bound.slider;
-        if (slider.contains(
-                static_cast<int>(std::clamp<std::int64_t>(*value, INT32_MIN, INT32_MAX))))
-            return static_cast<std::int32_t>(*value);
-        problem =
-            describe(*bound.field) + " is " + outside(*value, slider.minimum(), slider.maximum());
-        return std::nullopt;
-    }
+        fits = colourOfWord(*value).has_value();
+        range = ", not a colour (0 to " + std::to_string(kLargestPackedColour) +
+                ", or a system colour)";
+        break;
+    case FieldKind::Slider:
+        fits = *value >= bound.slider->minimum() && *value <= bound.slider->maximum();
+        range = outside(bound.slider->minimum(), bound.slider->maximum());
+        break;
     case FieldKind::CheckBox:
-        if (*value >= CheckBox::kClear && *value <= CheckBox::kGreyed)
-            return static_cast<std::int32_t>(*value);
-        problem =
-            describe(*bound.field) + " is " + outside(*value, CheckBox::kClear, CheckBox::kGreyed);
-        return std::nullopt;
+        fits = *value >= CheckBox::kClear && *value <= CheckBox::kGreyed;
+        range = outside(CheckBox::kClear, CheckBox::kGreyed);
+        break;
     }
+    if (fits) return static_cast<std::int32_t>(*value);
+    problem = found + range;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/settings_line.h"
 
 #include <charconv>
+#include <limits>
 
 namespace sylvane::settings {
 namespace {
@@ -55,6 +56,9 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
         if (c < '0' || c > '9') return std::nullopt;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return negative ? std::numeric_limits<std::int64_t>::min()
+                        : std::numeric_limits<std::int64_t>::max();
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

@@ -21,8 +21,8 @@ std::string formatLine(std::span<const std::int32_t> values);
 // it gives an empty value, which is not an integer.
 std::vector<std::string_view> splitLine(std::string_view text);
 
-// A decimal integer: an optional minus sign and digits, nothing else. Nothing for any other text
-// and for a number beyond 64 bits.
+// A decimal integer: an optional minus sign and digits, nothing else; nothing for any other text.
+// A number beyond 64 bits gives the largest (or smallest) 64-bit value, outside every range.
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
 } // namespace sylvane::settings
