@@ -57,7 +57,9 @@ FileText readSmallFile(const fs::path& path, std::uintmax_t largest) {
     std::error_code error;
     const auto status = fs::status(path, error);
     if (!fs::exists(status)) return {};
-    if (fs::is_directory(status)) return {true, {}, "it is a folder"};
+    // Only a plain file is read: a pipe or a device in its place could block the console.
+    if (!fs::is_regular_file(status))
+        return {true, {}, fs::is_directory(status) ? "it is a folder" : "it is not a plain file"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {true, {}, std::strerror(errno)};
     std::string text(largest + 1, '\0');
