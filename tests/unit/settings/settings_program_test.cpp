@@ -63,9 +63,7 @@ TEST(SettingsFile, AConsoleComesBackAsItWasClosedWithItsColoursOnEveryCaption) {
         randomSound(console, "Crow").slider.setValue(300);
         randomSound(console, "Ships Horn", 2).slider.setValue(1999);
         // Muted: every volume slider at its lowest.
-        console.randomVolume().setValue(-3000);
-        console.overallVolume().setValue(-3000);
-        console.scrlVol().setValue(-3000);
+        console.muteButton().userClick();
         // The user's colours, where the line takes them from.
         console.window().setBackColour(back);
         console.findControl("Label12")->setForeColour(text);
