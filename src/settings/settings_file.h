@@ -31,7 +31,7 @@ namespace sylvane::settings {
 
 class SettingsFile {
   public:
-    // A file larger than this is not a settings file (the longest written line has under 400 bytes).
+    // A larger file is not a settings file (the longest written line has under 400 bytes).
     static constexpr std::uintmax_t kLargestFile = 64 * 1024;
 
     // path: where the file lives; an empty path keeps no settings at all.
