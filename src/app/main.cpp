@@ -8,6 +8,7 @@
 #include "core/time_text.h"
 #include "core/timer_queue.h"
 #include "program/program.h"
+#include "settings/settings_location.h"
 #include "ui/close_on_signal.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_driver.h"
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     sylvane::ui::QtWindows windows;
     sylvane::Program program(timers, sylvane::Platform{sylvane::audio::makeSdlAudioSystem, dialogs,
                                                        windows, wallClock, sylvane::programFolder(),
-                                                       [] { QCoreApplication::processEvents(); }});
+                                                       [] { QCoreApplication::processEvents(); },
+                                                       sylvane::settings::settingsFileLocation()});
     program.create();
     dialogs.setParent(windows.viewOf(program.console()));
     // A signal asks the console to close, as its close box does.

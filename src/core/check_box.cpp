@@ -3,7 +3,7 @@
 namespace sylvane {
 
 bool CheckBox::setValue(int value) {
-    if (value < 0 || value > 2) return false;
+    if (value < kClear || value > kGreyed) return false;
     if (value == value_) return true;
     value_ = value;
     changedForView();

@@ -9,6 +9,10 @@ namespace sylvane {
 
 class CheckBox : public Control {
   public:
+    static constexpr int kClear = 0;
+    static constexpr int kTicked = 1;
+    static constexpr int kGreyed = 2;
+
     CheckBox(std::string name, Rect place) : Control(Kind::CheckBox, std::move(name), place) {}
 
     int value() const { return value_; }

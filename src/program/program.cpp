@@ -24,8 +24,10 @@ Program::Program(TimerQueue& timers, Platform platform)
       resume_(console_, engine_, picture_), volume_(console_, engine_),
       presets_(console_, picture_),
       files_(console_, engine_, platform_.dialogs, alarmStandIn(console_)),
+      settings_(console_, platform_.settingsFile),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
-               platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}),
+               platform_.programFolder,
+               StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); }}),
       secondary_(platform_.windows) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
@@ -65,6 +67,7 @@ void Program::close() {
     // Entry 1's buffer, the device list, the output device, the root; every other buffer goes
     // with the console.
     engine_.release();
+    settings_.write();
     secondary_.closeAll();
 }
 

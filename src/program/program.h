@@ -9,6 +9,7 @@
 #include "presets/preset_panel.h"
 #include "program/secondary_windows.h"
 #include "program/start_up.h"
+#include "settings/settings_file.h"
 #include "soundscape/background_channels.h"
 #include "soundscape/master_volume.h"
 #include "soundscape/random_banks.h"
@@ -34,6 +35,8 @@ struct Platform {
     std::filesystem::path programFolder;
     // Lets the event loop run once; nothing to do where there is no event loop.
     std::function<void()> runEventsOnce = [] {};
+    // Where the console's state is kept between runs; empty: nowhere.
+    std::filesystem::path settingsFile;
 };
 
 class Program {
@@ -75,6 +78,7 @@ class Program {
     soundscape::MasterVolume volume_;
     presets::PresetPanel presets_;
     soundscape_files::SoundscapeFiles files_;
+    settings::SettingsFile settings_;
     StartUp startUp_;
     SecondaryWindows secondary_;
     bool closed_ = false;

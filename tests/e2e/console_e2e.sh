@@ -4,7 +4,7 @@
 # opens a stream, that a click on "Surf" is heard on the sink's monitor and a second click silences
 # it, that a frequency slider dragged to "Often" makes its sound play within 6 seconds, that what is
 # switched off while the sound server stalls is off once it resumes, and that File, Exit ends the
-# program cleanly.
+# program cleanly and writes the settings file.
 #   console_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
@@ -91,6 +91,14 @@ status=$?
 check "the program exits with status 0 (got $status)" test "$status" -eq 0
 check "its stream is gone from the sound server" \
     wait_for 5 bash -c '[[ -z "$(pactl list sink-inputs short)" ]]'
+# Closing wrote the console's settings: one line of 60 integers ended by CR LF, Surf (value 29)
+# clear.
+settings_line_is_good() {
+    local line
+    line="$(cat "$XDG_CONFIG_HOME/sylvane-lite/settings.txt")" || return 1
+    [[ "$line" =~ ^(-?[0-9]+,){59}-?[0-9]+$'\r'$ ]] && [[ "$(cut -d, -f29 <<< "$line")" == 0 ]]
+}
+check "closing writes the settings file: one line of 60 values, Surf clear" settings_line_is_good
 
 if ((failures > 0)); then
     echo "--- program output"

@@ -40,7 +40,7 @@ ends_with_status_0() {
 # The settings line: 60 values, CR LF; value N of it.
 value() { tr -d '\r\n' < "$settings" | cut -d, -f"$1"; }
 one_line_of_60() {
-    [[ "$(wc -l < "$settings")" -eq 1 ]] && [[ "$(head -c -2 "$settings" | tr ',' '\n' | wc -l)" -eq 60 ]] &&
+    [[ "$(wc -l < "$settings")" -eq 1 ]] && [[ "$(tr -d '\r' < "$settings" | awk -F, '{ print NF }')" -eq 60 ]] &&
         [[ "$(tail -c 2 "$settings" | od -An -c | tr -d ' ')" == '\r\n' ]]
 }
 

@@ -80,14 +80,15 @@ ProgramFolder::~ProgramFolder() {
 }
 
 ProgramFixture::ProgramFixture(const std::set<std::string>& leaveOut,
-                               std::vector<std::string> devices)
+                               std::vector<std::string> devices, std::filesystem::path settingsFile)
     : folder(leaveOut), output(std::move(devices)) {
+    if (settingsFile.empty()) settingsFile = folder.path() / "config" / "settings.txt";
     time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
         output.renderTime(from, to);
     };
-    program =
-        std::make_unique<Program>(queue, Platform{output.factory(), dialogs, windows, wallClock,
-                                                  folder.path(), [this] { queue.runDue(); }});
+    program = std::make_unique<Program>(queue, Platform{output.factory(), dialogs, windows,
+                                                        wallClock, folder.path(),
+                                                        [this] { queue.runDue(); }, settingsFile});
 }
 
 void ProgramFixture::createAndStart() {

@@ -40,8 +40,10 @@ class ProgramFolder {
 
 class ProgramFixture {
   public:
+    // settingsFile: where the program keeps its settings; empty: a file in the program folder.
     explicit ProgramFixture(const std::set<std::string>& leaveOut = {},
-                            std::vector<std::string> devices = {"Offline output"});
+                            std::vector<std::string> devices = {"Offline output"},
+                            std::filesystem::path settingsFile = {});
 
     // Creation, then the first tick of the deferred initialiser one second later.
     void createAndStart();
