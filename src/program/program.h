@@ -1,9 +1,10 @@
 // The console with everything behind it: the controls, the audio engine and the parts of the
 // program that react to the controls (background channels, random scheduler, banks, resume pass,
-// master volume, start-up). It is the whole program but for the windows, so tests run it headless
-// on virtual time and the offline output, and main() puts Qt windows on top.
+// master volume, alarm, start-up). It is the whole program but for the windows, so tests run it
+// headless on virtual time and the offline output, and main() puts Qt windows on top.
 #pragma once
 
+#include "alarm/alarm.h"
 #include "audio/engine.h"
 #include "console/console.h"
 #include "program/start_up.h"
@@ -51,6 +52,7 @@ class Program {
     Console& console() { return console_; }
     audio::Engine& engine() { return engine_; }
     StartUp& startUp() { return startUp_; }
+    alarm::Alarm& alarm() { return alarm_; }
 
   private:
     Platform platform_;
@@ -62,6 +64,7 @@ class Program {
     soundscape::RandomBanks banks_;
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
+    alarm::Alarm alarm_;
     StartUp startUp_;
     bool closed_ = false;
 };
