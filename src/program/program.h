@@ -1,7 +1,7 @@
 // The console with everything behind it: the controls, the audio engine and the parts of the
 // program that react to the controls (background channels, random scheduler, banks, resume pass,
-// master volume, alarm, start-up). It is the whole program but for the windows, so tests run it
-// headless on virtual time and the offline output, and main() puts Qt windows on top.
+// master volume, alarm, views, start-up). It is the whole program but for the windows, so tests
+// run it headless on virtual time and the offline output, and main() puts Qt windows on top.
 #pragma once
 
 #include "alarm/alarm.h"
@@ -14,6 +14,7 @@
 #include "soundscape/random_scheduler.h"
 #include "soundscape/resume_pass.h"
 #include "soundscape/scene_picture.h"
+#include "views/console_views.h"
 
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,7 @@ class Program {
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
     alarm::Alarm alarm_;
+    views::ConsoleViews views_;
     StartUp startUp_;
     bool closed_ = false;
 };
