@@ -11,6 +11,7 @@ Program::Program(TimerQueue& timers, Platform platform)
       channels_(console_, engine_, picture_), scheduler_(console_, engine_), banks_(console_),
       resume_(console_, engine_, picture_), volume_(console_, engine_),
       alarm_(console_, engine_, platform_.wallClock), views_(console_),
+      colours_(console_, platform_.dialogs),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
                platform_.programFolder,
                StartUpHooks{platform_.runEventsOnce, {}, [this] { alarm_.resumeChecking(); }}) {

@@ -1,11 +1,13 @@
 // The console with everything behind it: the controls, the audio engine and the parts of the
 // program that react to the controls (background channels, random scheduler, banks, resume pass,
-// master volume, alarm, views, start-up). It is the whole program but for the windows, so tests
-// run it headless on virtual time and the offline output, and main() puts Qt windows on top.
+// master volume, alarm, views, colours, start-up). It is the whole program but for the windows,
+// so tests run it headless on virtual time and the offline output, and main() puts Qt windows on
+// top.
 #pragma once
 
 #include "alarm/alarm.h"
 #include "audio/engine.h"
+#include "colours/console_colours.h"
 #include "console/console.h"
 #include "program/start_up.h"
 #include "soundscape/background_channels.h"
@@ -67,6 +69,7 @@ class Program {
     soundscape::MasterVolume volume_;
     alarm::Alarm alarm_;
     views::ConsoleViews views_;
+    colours::ConsoleColours colours_;
     StartUp startUp_;
     bool closed_ = false;
 };

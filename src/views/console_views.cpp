@@ -1,10 +1,6 @@
 #include "views/console_views.h"
 
 #include "console/console.h"
-#include "console/random_sound_table.h"
-
-#include <stdexcept>
-#include <string>
 
 namespace sylvane::views {
 
@@ -14,46 +10,14 @@ ConsoleViews::ConsoleViews(Console& console)
     console.returnButton().clicked.connect([this] { returnToConsole(); });
 }
 
-std::vector<Control*> ConsoleViews::controlsOf(const ViewStep& step) const {
-    std::vector<Control*> controls;
-    if (step.family == Family::Named) {
-        if (step.name.empty()) return controls;
-        Control* control = console_.findControl(step.name);
-        if (!control) throw std::logic_error("no control " + std::string(step.name));
-        controls.push_back(control);
-        return controls;
-    }
-    for (int i = step.first; i <= step.last; ++i) {
-        switch (step.family) {
-        case Family::Commands:
-            controls.push_back(&console_.command(i));
-            break;
-        case Family::Channels:
-            controls.push_back(&console_.check(i));
-            break;
-        case Family::Bank1Captions:
-            controls.push_back(&console_.label1(i));
-            break;
-        case Family::Bank2Captions:
-            controls.push_back(&console_.label15(i));
-            break;
-        case Family::Bank1Sliders:
-        case Family::Bank2Sliders: {
-            const int bank = step.family == Family::Bank1Sliders ? 1 : 2;
-            controls.push_back(&console_.hScroll(console::randomSound(bank, i).slider));
-            break;
-        }
-        case Family::Named:
-            break;
-        }
-    }
-    return controls;
-}
-
 std::vector<ConsoleViews::Step> ConsoleViews::resolve(std::span<const ViewStep> pass) const {
     std::vector<Step> steps;
-    for (const ViewStep& step : pass)
-        steps.push_back({step.action, controlsOf(step)});
+    for (const ViewStep& step : pass) {
+        const bool acts =
+            step.action != Action::PictureToImage && step.action != Action::ShowVolumeButton;
+        steps.push_back(
+            {step.action, acts ? controlsOf(console_, step.controls) : std::vector<Control*>{}});
+    }
     return steps;
 }
 

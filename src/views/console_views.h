@@ -37,7 +37,6 @@ class ConsoleViews {
         std::vector<Control*> controls;
     };
     std::vector<Step> resolve(std::span<const ViewStep> pass) const;
-    std::vector<Control*> controlsOf(const ViewStep& step) const;
     void run(const std::vector<Step>& pass);
 
     Console& console_;

@@ -1,10 +1,11 @@
 // The two passes between the console view and the picture view, step by step: which controls each
 // hides, shows, enables or disables, in what order, and where the scene picture is handed to the
-// full-window picture. A step names one control, or a run of a family of controls.
+// full-window picture.
 #pragma once
 
+#include "console/control_run.h"
+
 #include <span>
-#include <string_view>
 
 namespace sylvane::views {
 
@@ -19,22 +20,9 @@ enum class Action {
     ShowVolumeButton,
 };
 
-enum class Family {
-    Named,         // the one control `name`
-    Commands,      // Command<first> to Command<last>
-    Channels,      // Check<first> to Check<last>
-    Bank1Captions, // Label1(first) to Label1(last)
-    Bank2Captions, // Label15(first) to Label15(last)
-    Bank1Sliders,  // the sliders of bank-1 rows first to last
-    Bank2Sliders,  // the sliders of bank-2 rows first to last
-};
-
 struct ViewStep {
     Action action;
-    Family family = Family::Named;
-    std::string_view name = {};
-    int first = 0;
-    int last = 0;
+    ControlRun controls = {}; // none for the picture handover and the volume button
 };
 
 // "Hide" (Command20): from the console view to the picture view.
