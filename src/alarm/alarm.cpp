@@ -34,7 +34,6 @@ void Alarm::switchOn() {
 }
 
 void Alarm::switchOff() {
-    armed_ = false;
     if (engine_.ready()) engine_.stop(audio::kAlarmEntry);
     setArmed(false);
 }
