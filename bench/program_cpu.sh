@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # CPU use and resident memory of the running program while ten background loops play, ticked on
-# the console as a person would, on a private PulseAudio null sink under Xvfb. The reference in the
+# the console as a person would, on a private PulseAudio null sink under Xvfb; before that, the
+# CPU use of the idle console with the alarm off and with the alarm armed. The reference in the
 # same run: paplay playing the same ten wave files, one process each, as the sound server's own
 # client would.
 #   bench/program_cpu.sh [SECONDS]      (default 30)
@@ -43,7 +44,22 @@ session_pids+=($pid)
 find_console
 wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
 sleep 1
-idle="$(cpu_percent 10 "$pid")"
+idle="$(cpu_percent "$seconds" "$pid")"
+
+# The alarm armed with a time it never reaches ("99" comes after every time text): its check runs
+# every 20 ms. Then the box is set to "00" to hear that it was armed: it rings at once.
+click_console $((3000 / 15 + 30)) $((7080 / 15 + 8))
+xdotool key --window "$console_window" ctrl+a
+xdotool type --window "$console_window" "99"
+choose_menu_entry 62 1 # Alarm > Alarm On
+sleep 1
+idle_armed="$(cpu_percent "$seconds" "$pid")"
+click_console $((3000 / 15 + 30)) $((7080 / 15 + 8))
+xdotool key --window "$console_window" ctrl+a
+xdotool type --window "$console_window" "00"
+alarm_level="$(monitor_peak_db 4)" # the ring begins after two quiet seconds
+choose_menu_entry 62 2 # Alarm > Alarm Off
+sleep 1
 for box in "${boxes[@]}"; do
     read -r left top <<< "$box"
     click_console $((left / 15 + 6)) $((top / 15 + 8))
@@ -70,6 +86,8 @@ cat << TABLE
 |---|---|---|
 | CPU, % of one core, ten loops playing | $playing | $reference_cpu |
 | CPU, % of one core, console idle (no sound) | $idle | |
+| CPU, % of one core, console idle, alarm armed (checked every 20 ms) | $idle_armed | |
+| output peak once the armed alarm is due (shows it was armed), dBFS | $alarm_level | |
 | resident memory, MiB | $((rss / 1024)) (peak $((peak / 1024))) | $((reference_rss / 1024)) (all ten) |
 | output peak while playing, dBFS | $level | |
 TABLE

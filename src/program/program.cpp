@@ -5,29 +5,24 @@
 #include "core/windows.h"
 
 namespace sylvane {
-namespace {
-
-// TEMPORARY, until the alarm is connected: a loaded file's alarm time goes into the alarm box and
-// nothing else happens; the alarm reads as never armed, so a save writes "OFF".
-soundscape_files::AlarmLink alarmStandIn(Console& console) {
-    return {
-        [] { return false; },
-        [&console](const std::string& time, const std::string&) { console.text1().setText(time); }};
-}
-
-} // namespace
 
 Program::Program(TimerQueue& timers, Platform platform)
     : platform_(std::move(platform)), console_(timers), engine_(platform_.audio),
       picture_(console_.picture1(), platform_.programFolder),
       channels_(console_, engine_, picture_), scheduler_(console_, engine_), banks_(console_),
       resume_(console_, engine_, picture_), volume_(console_, engine_),
-      presets_(console_, picture_),
-      files_(console_, engine_, platform_.dialogs, alarmStandIn(console_)),
+      alarm_(console_, engine_, platform_.wallClock), views_(console_),
+      colours_(console_, platform_.dialogs), presets_(console_, picture_),
+      files_(console_, engine_, platform_.dialogs,
+             {[this] { return alarm_.armed(); },
+              [this](const std::string& time, const std::string& stateWord) {
+                  alarm_.setFromFile(time, stateWord);
+              }}),
       settings_(console_, platform_.settingsFile),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
                platform_.programFolder,
-               StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); }}),
+               StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); },
+                            [this] { alarm_.resumeChecking(); }}),
       secondary_(platform_.windows) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,

@@ -1,10 +1,13 @@
 // The console with everything behind it: the controls, the audio engine and the parts of the
 // program that react to the controls (background channels, random scheduler, banks, resume pass,
-// master volume, start-up). It is the whole program but for the windows, so tests run it headless
-// on virtual time and the offline output, and main() puts Qt windows on top.
+// master volume, alarm, views, colours, start-up). It is the whole program but for the windows,
+// so tests run it headless on virtual time and the offline output, and main() puts Qt windows on
+// top.
 #pragma once
 
+#include "alarm/alarm.h"
 #include "audio/engine.h"
+#include "colours/console_colours.h"
 #include "console/console.h"
 #include "presets/preset_panel.h"
 #include "program/secondary_windows.h"
@@ -17,6 +20,7 @@
 #include "soundscape/resume_pass.h"
 #include "soundscape/scene_picture.h"
 #include "soundscape_files/soundscape_files.h"
+#include "views/console_views.h"
 
 #include <filesystem>
 #include <functional>
@@ -65,6 +69,7 @@ class Program {
     audio::Engine& engine() { return engine_; }
     StartUp& startUp() { return startUp_; }
     SecondaryWindows& secondaryWindows() { return secondary_; }
+    alarm::Alarm& alarm() { return alarm_; }
 
   private:
     Platform platform_;
@@ -76,6 +81,9 @@ class Program {
     soundscape::RandomBanks banks_;
     soundscape::ResumePass resume_;
     soundscape::MasterVolume volume_;
+    alarm::Alarm alarm_;
+    views::ConsoleViews views_;
+    colours::ConsoleColours colours_;
     presets::PresetPanel presets_;
     soundscape_files::SoundscapeFiles files_;
     settings::SettingsFile settings_;

@@ -48,7 +48,7 @@ void StartUp::createConsole() {
     c.resumeTimer().setEnabled(false);
     soundscape::switchEverySoundOff(c);
     c.image1().setVisible(false);
-    c.alarmTimer().setEnabled(true);
+    if (hooks_.resumeAlarmCheck) hooks_.resumeAlarmCheck();
     showTime();
     c.presetPanelLabel().setVisible(false);
     // The first three channels are unticked ("Fire Crackling", "Jungle", "Crickets").
@@ -87,7 +87,7 @@ void StartUp::initialise() {
     c.image1().setVisible(false);
     c.restoreButton().setVisible(false);
     c.spareMuteButton().setVisible(false);
-    c.alarmTimer().setEnabled(true);
+    if (hooks_.resumeAlarmCheck) hooks_.resumeAlarmCheck();
     showTime();
     c.findMenu("Menu")->setEnabled(false);
     c.scrlVol().setEnabled(false);

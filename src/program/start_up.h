@@ -27,6 +27,8 @@ struct StartUpHooks {
     std::function<void()> runEventsOnce;
     // Applies the settings file of the last run to the controls, if there is one.
     std::function<void()> applySettings;
+    // Starts the alarm check again (Timer22); the alarm decides whether it runs.
+    std::function<void()> resumeAlarmCheck;
 };
 
 class StartUp {

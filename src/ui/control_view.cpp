@@ -61,8 +61,17 @@ QWidget* ControlView::createWidget(QWidget* parent) {
     case Control::Kind::TextBox: {
         auto* edit = new QLineEdit(parent);
         auto& box = static_cast<TextBox&>(control_);
-        connect(edit, &QLineEdit::textEdited, this,
-                [&box](const QString& text) { box.setText(text.toStdString()); });
+        connect(edit, &QLineEdit::textEdited, this, [edit, &box](const QString& text) {
+            const int cursor = edit->cursorPosition();
+            int refusedBeforeCursor = 0;
+            for (QChar c : text.left(cursor))
+                if (c.unicode() < 128 &&
+                    box.refusedCharacters().find(char(c.unicode())) != std::string::npos)
+                    ++refusedBeforeCursor;
+            box.userEdit(text.toStdString());
+            // What the box refused is gone from the widget; the cursor stays where the user was.
+            if (refusedBeforeCursor > 0) edit->setCursorPosition(cursor - refusedBeforeCursor);
+        });
         return edit;
     }
     case Control::Kind::Button: {

@@ -52,3 +52,11 @@ find_console() {
     menu_height=$((HEIGHT - 495)) # the client area is 495 pixels high
 }
 click_console() { xdotool mousemove --window "$console_window" "$1" $((menu_height + $2)) click 1; }
+# Chooses an entry of a menu of the console's menu bar: the menu's title at a pixel from the
+# window's left edge, then the entry by its place in the menu (1 for the first).
+choose_menu_entry() {
+    xdotool mousemove --window "$console_window" "$1" $((menu_height / 2)) click 1
+    sleep 0.5
+    for ((i = 0; i < $2; ++i)); do xdotool key Down; done
+    xdotool key Return
+}

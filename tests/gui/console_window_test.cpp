@@ -178,5 +178,20 @@ TEST_F(ConsoleWindowTest, TheMenuBarShowsTheMenusAndFollowsTheirEntries) {
     EXPECT_TRUE(window.actionFor("sep")->isSeparator());
 }
 
+TEST_F(ConsoleWindowTest, ATextBoxDropsTheCharactersItRefusesAsTheyAreTyped) {
+    TextBox& box = console.text1();
+    box.refuseTyping("\"");
+    auto* edit = widget<QLineEdit>("Text1");
+    edit->setFocus();
+    QTest::keyClicks(edit, "07:3");
+    edit->setCursorPosition(2);
+    QTest::keyClicks(edit, "\"\"");
+    EXPECT_EQ(box.text(), "07:3");
+    EXPECT_EQ(edit->text(), "07:3");
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(box.text(), "07x:3") << "the cursor stays where the refused characters were typed";
+    EXPECT_EQ(edit->text(), "07x:3");
+}
+
 } // namespace
 } // namespace sylvane::ui
