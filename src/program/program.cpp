@@ -14,7 +14,7 @@ Program::Program(TimerQueue& timers, Platform platform)
       presets_(console_, picture_),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
                platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}),
-      secondary_(platform_.windows) {
+      secondary_(platform_.windows), help_(console_, platform_.windows, platform_.programFolder) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
                                    console::kConsolePicture);
@@ -27,6 +27,8 @@ Program::Program(TimerQueue& timers, Platform platform)
     };
     console_.findMenu("ex")->clicked.connect([this] { platform_.windows.close(console_); });
     console_.exitButton().clicked.connect([this] { confirmExit(); });
+    for (WindowModel* window : help_.all())
+        secondary_.join(*window);
 
     // Made after the console's timers, so theirs tick first when due at the same moment.
     timers.add("DevicePoll", kDevicePollInterval, true).tick.connect([this] {

@@ -6,6 +6,7 @@
 
 #include "audio/engine.h"
 #include "console/console.h"
+#include "help/help_windows.h"
 #include "presets/preset_panel.h"
 #include "program/secondary_windows.h"
 #include "program/start_up.h"
@@ -61,6 +62,7 @@ class Program {
     audio::Engine& engine() { return engine_; }
     StartUp& startUp() { return startUp_; }
     SecondaryWindows& secondaryWindows() { return secondary_; }
+    help::HelpWindows& helpWindows() { return help_; }
 
   private:
     Platform platform_;
@@ -75,6 +77,7 @@ class Program {
     presets::PresetPanel presets_;
     StartUp startUp_;
     SecondaryWindows secondary_;
+    help::HelpWindows help_;
     bool closed_ = false;
 };
 
