@@ -1,7 +1,6 @@
 // The help, recording help and about windows in the whole program, headless: what opens each, what
 // their "Close" buttons do, that they close with the console in their order, and that each is
-// built from its design (a few rows of it, and the rules every row keeps).
-#include "core/label.h"
+// built from its design (a few rows of it), with its "Close" button on top of the rest.
 #include "support/program_fixture.h"
 
 #include <functional>
