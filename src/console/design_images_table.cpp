@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::array<DesignImage, 8> kImages{{
     {kConsolePicture, "console Image1: a calm landscape stretched over the whole window"},
-    {"\\about.jpg", "about window Image1: the program's emblem, a square picture"},
+    {kAboutPicture, "about window Image1: the program's emblem, a square picture"},
     {"\\record.jpg", "recorder button Record: a red dot"},
     {"\\stop.jpg", "recorder button Stop: a square"},
     {"\\play.jpg", "recorder button Play: a triangle pointing right"},

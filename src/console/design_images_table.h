@@ -15,6 +15,8 @@ struct DesignImage {
 
 // The console's full-window picture, shown by Image1 until the picture view replaces it.
 inline constexpr std::string_view kConsolePicture = "\\console.jpg";
+// The about window's emblem, stretched over its square picture box.
+inline constexpr std::string_view kAboutPicture = "\\about.jpg";
 
 std::span<const DesignImage> designImages();
 

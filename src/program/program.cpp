@@ -23,7 +23,7 @@ Program::Program(TimerQueue& timers, Platform platform)
                platform_.programFolder,
                StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); },
                             [this] { alarm_.resumeChecking(); }}),
-      secondary_(platform_.windows) {
+      secondary_(platform_.windows), help_(console_, platform_.windows, platform_.programFolder) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
                                    console::kConsolePicture);
@@ -38,6 +38,8 @@ Program::Program(TimerQueue& timers, Platform platform)
     console_.exitButton().clicked.connect([this] { confirmExit(); });
     console_.findMenu("Save")->clicked.connect([this] { files_.save(); });
     console_.findMenu("lo")->clicked.connect([this] { files_.load(); });
+    for (WindowModel* window : help_.all())
+        secondary_.join(*window);
 
     // Made after the console's timers, so theirs tick first when due at the same moment.
     timers.add("DevicePoll", kDevicePollInterval, true).tick.connect([this] {

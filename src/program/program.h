@@ -9,6 +9,7 @@
 #include "audio/engine.h"
 #include "colours/console_colours.h"
 #include "console/console.h"
+#include "help/help_windows.h"
 #include "presets/preset_panel.h"
 #include "program/secondary_windows.h"
 #include "program/start_up.h"
@@ -70,6 +71,7 @@ class Program {
     StartUp& startUp() { return startUp_; }
     SecondaryWindows& secondaryWindows() { return secondary_; }
     alarm::Alarm& alarm() { return alarm_; }
+    help::HelpWindows& helpWindows() { return help_; }
 
   private:
     Platform platform_;
@@ -89,6 +91,7 @@ class Program {
     settings::SettingsFile settings_;
     StartUp startUp_;
     SecondaryWindows secondary_;
+    help::HelpWindows help_;
     bool closed_ = false;
 };
 

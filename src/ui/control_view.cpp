@@ -56,6 +56,8 @@ QWidget* ControlView::createWidget(QWidget* parent) {
     case Control::Kind::Label: {
         auto* label = new QLabel(parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // A caption longer than its label goes on in the lines below, inside the label.
+        label->setWordWrap(true);
         return label;
     }
     case Control::Kind::TextBox: {

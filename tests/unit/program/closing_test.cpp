@@ -37,10 +37,10 @@ TEST(Closing, ExitWithOkClosesTheConsoleAndThenTheOtherWindowsInTheirOrder) {
     ProgramFixture fixture;
     fixture.startFully();
     // Made in another order than they close; the help window is not open and is skipped.
-    WindowModel recorder("Form8", {0, 0, 100, 100}), help("Form3", {0, 0, 100, 100}),
-        about("Form2", {0, 0, 100, 100}), saveDialog("Form10", {0, 0, 100, 100});
-    for (WindowModel* window : {&recorder, &help, &about, &saveDialog})
+    WindowModel recorder("Form8", {0, 0, 100, 100}), saveDialog("Form10", {0, 0, 100, 100});
+    for (WindowModel* window : {&recorder, &saveDialog})
         fixture.program->secondaryWindows().join(*window);
+    WindowModel& about = fixture.program->helpWindows().aboutWindow();
     for (WindowModel* window : {&recorder, &about, &saveDialog})
         fixture.windows.show(*window);
 
