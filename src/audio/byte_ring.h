@@ -58,9 +58,18 @@ class ByteRing {
         read_.store(read + count, std::memory_order_release);
         return count;
     }
+    // Writer thread only: how many bytes it has written since construction.
+    std::uint64_t writtenCount() const { return written_.load(std::memory_order_relaxed); }
+
     // Reader thread only: throws away everything that waits now.
     void discardAll() noexcept {
         read_.store(written_.load(std::memory_order_acquire), std::memory_order_release);
+    }
+    // Reader thread only: throws away what waits of the first count bytes ever written (count
+    // as the writer's writtenCount() gave it).
+    void discardUpTo(std::uint64_t count) noexcept {
+        if (count > read_.load(std::memory_order_relaxed))
+            read_.store(count, std::memory_order_release);
     }
 
   private:

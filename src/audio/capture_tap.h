@@ -33,7 +33,7 @@ class CaptureTap final : public CaptureSink {
     static constexpr int kBytesPerFrame = 2; // 8 bits, two channels
     // About six seconds of the recording's format: the interface thread drains it several times
     // a second.
-    static constexpr std::size_t kRingBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kRingBytes = std::size_t{1} << 19;
 
     CaptureTap() : ring_(kRingBytes) {}
 

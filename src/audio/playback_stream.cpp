@@ -11,6 +11,7 @@ PlaybackStream::PlaybackStream() : ring_(kRingBytes), chunk_(std::size_t{1} << 1
 
 void PlaybackStream::want(bool play) {
     ++generation_;
+    staleBytes_.store(ring_.writtenCount(), std::memory_order_relaxed);
     wanted_.store((generation_ << 1) | (play ? 1u : 0u), std::memory_order_release);
 }
 
@@ -28,8 +29,7 @@ void PlaybackStream::stop() {
 }
 
 void PlaybackStream::pump() {
-    // Until the audio thread has emptied the ring of the last start, the ring is not ours to fill.
-    if (!file_ || !acknowledged()) return;
+    if (!file_) return;
     while (fed_ < file_->bytes()) {
         const std::size_t room = std::min(ring_.writable(), chunk_.size());
         if (room == 0) return;
@@ -48,7 +48,7 @@ bool PlaybackStream::finished() const {
 bool PlaybackStream::addInto(float* left, float* right, std::size_t frames) noexcept {
     const std::uint32_t wanted = wanted_.load(std::memory_order_acquire);
     if (wanted != seen_) {
-        ring_.discardAll();
+        ring_.discardUpTo(staleBytes_.load(std::memory_order_relaxed));
         seen_ = wanted;
         played_.store(0, std::memory_order_relaxed);
         acknowledged_.store(wanted, std::memory_order_release);

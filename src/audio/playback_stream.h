@@ -2,11 +2,12 @@
 // through a ring to the audio thread, which adds it to the mix as the voice mixer's stream source
 // (after the capture tap, so it is never recorded into itself).
 //
-// The interface thread starts and stops it by publishing a new wanted state, a generation number
-// with "playing" in its lowest bit. The audio thread, on seeing a new one, throws away whatever
-// the ring still holds from before, counts its played bytes from zero and acknowledges; only then
-// does the interface thread fill the ring again. So the ring is only ever emptied by its reader,
-// and a restart never plays a stale byte. Starting or stopping is heard at the next block.
+// The interface thread starts and stops it by publishing a new wanted state: a generation number
+// with "playing" in its lowest bit, and how many bytes it had put into the ring by then. The audio
+// thread, on seeing a new one, throws away those bytes (whatever of them still waits), counts its
+// played bytes from zero and acknowledges. So the ring is only ever emptied by its reader, the
+// interface thread may fill it again at once, and a restart never plays a stale byte. Starting or
+// stopping is heard at the next block.
 //
 // When the interface thread falls behind, the stream plays silence until the ring has bytes again.
 #pragma once
@@ -58,6 +59,7 @@ class PlaybackStream final : public StreamSource {
     std::uint32_t generation_ = 0;
     std::vector<std::uint8_t> chunk_;
     // Shared.
+    std::atomic<std::uint64_t> staleBytes_{0}; // the ring's bytes written before wanted_
     std::atomic<std::uint32_t> wanted_{0};
     std::atomic<std::uint32_t> acknowledged_{0};
     std::atomic<std::uint64_t> played_{0}; // bytes since the last acknowledged start
