@@ -1,5 +1,7 @@
 // Mixer cost per stereo output frame with 8, 16 and 57 looping voices, our voice mixer and OpenAL
-// Soft side by side in one run. Read "time_per_frame" (nanoseconds when shown with "n").
+// Soft side by side in one run, and our mixer again with the recorder's capture tap taking every
+// block (the cost of recording on the audio thread). Read "time_per_frame" (nanoseconds when
+// shown with "n").
 #include "mixer_scenes.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,11 @@ void sylvaneMixer(benchmark::State& state) {
     renderScene(state, scene.get());
 }
 
+void sylvaneMixerRecording(benchmark::State& state) {
+    const auto scene = sylvane::bench::makeSylvaneScene(static_cast<int>(state.range(0)), true);
+    renderScene(state, scene.get());
+}
+
 void openAlSoft(benchmark::State& state) {
     const auto scene = sylvane::bench::makeOpenAlScene(static_cast<int>(state.range(0)));
     renderScene(state, scene.get());
@@ -38,5 +45,6 @@ void openAlSoft(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(sylvaneMixer)->ArgName("voices")->Arg(8)->Arg(16)->Arg(57);
+BENCHMARK(sylvaneMixerRecording)->ArgName("voices")->Arg(8)->Arg(16)->Arg(57);
 BENCHMARK(openAlSoft)->ArgName("voices")->Arg(8)->Arg(16)->Arg(57);
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The benchmark scene on our voice mixer and on OpenAL Soft's loopback device.
 #include "mixer_scenes.h"
 
+#include "audio/capture_tap.h"
 #include "audio/decibels.h"
 #include "audio/sample_buffer.h"
 #include "audio/voice_mixer.h"
@@ -40,7 +41,11 @@ int panOf(int voice) {
 
 class SylvaneScene final : public MixerScene {
   public:
-    explicit SylvaneScene(int voices) : mixer_(std::make_unique<audio::VoiceMixer>()) {
+    SylvaneScene(int voices, bool recording) : mixer_(std::make_unique<audio::VoiceMixer>()) {
+        if (recording) {
+            tap_ = std::make_unique<audio::CaptureTap>();
+            mixer_->setCaptureSink(tap_.get());
+        }
         buffers_.reserve(voices);
         for (int v = 0; v < voices; ++v) {
             buffers_.push_back({1, voiceSamples(v)});
@@ -50,10 +55,14 @@ class SylvaneScene final : public MixerScene {
             mixer_->playLooping(v);
         }
     }
-    void render(std::span<std::int16_t> out) override { mixer_->render(out); }
+    void render(std::span<std::int16_t> out) override {
+        mixer_->render(out);
+        if (tap_) tap_->discardAll();
+    }
 
   private:
     std::unique_ptr<audio::VoiceMixer> mixer_;
+    std::unique_ptr<audio::CaptureTap> tap_;
     std::vector<audio::SampleBuffer> buffers_;
 };
 
@@ -101,8 +110,8 @@ class OpenAlScene final : public MixerScene {
 
 } // namespace
 
-std::unique_ptr<MixerScene> makeSylvaneScene(int voices) {
-    return std::make_unique<SylvaneScene>(voices);
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording) {
+    return std::make_unique<SylvaneScene>(voices, recording);
 }
 
 std::unique_ptr<MixerScene> makeOpenAlScene(int voices) {

@@ -17,7 +17,9 @@ class MixerScene {
     virtual void render(std::span<std::int16_t> interleavedStereo) = 0;
 };
 
-std::unique_ptr<MixerScene> makeSylvaneScene(int voices);
+// recording: the recorder's capture tap takes every block (its ring emptied after each render,
+// as the user-interface thread does).
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording = false);
 // Null, with a message on stderr, when OpenAL Soft's loopback device is not available.
 std::unique_ptr<MixerScene> makeOpenAlScene(int voices);
 

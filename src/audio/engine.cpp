@@ -13,8 +13,10 @@ namespace sylvane::audio {
 
 static_assert(VoiceMixer::kVoiceCount == kCatalogueSize, "one voice per catalogue entry");
 
-Engine::Engine(AudioSystemFactory makeSystem)
-    : makeSystem_(std::move(makeSystem)), mixer_(std::make_unique<VoiceMixer>()) {}
+Engine::Engine(AudioSystemFactory makeSystem, std::filesystem::path cacheFolder)
+    : makeSystem_(std::move(makeSystem)), mixer_(std::make_unique<VoiceMixer>()),
+      capture_(std::make_unique<CaptureDevice>(*mixer_, std::move(cacheFolder),
+                                               [this] { return device_ != nullptr; })) {}
 
 Engine::~Engine() {
     release();
@@ -136,9 +138,11 @@ std::int64_t Engine::position(int entry) const {
 
 void Engine::pollEvents() {
     if (device_) device_->pollEvents();
+    capture_->pump();
 }
 
 void Engine::release() {
+    capture_->close();
     if (buffers_[0]) {
         mixer_->attach(0, nullptr);
         retire(1);

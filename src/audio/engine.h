@@ -1,6 +1,7 @@
 // The audio engine: everything the console needs to make sound, behind one object. It keeps the
 // device list, the audio system's root, the open output device, the 57 sound buffers with their
-// voices in the voice mixer, the engine-ready flag and the volume groups.
+// voices in the voice mixer, the engine-ready flag, the volume groups and the recorder's capture
+// device, which records the mixer's output.
 //
 // The console drives it from its one user-interface thread: read the device list, open the device
 // of a 1-based index, load the catalogue, set the start volumes, mark it ready; then play, stop,
@@ -15,6 +16,7 @@
 // no device can render it.
 #pragma once
 
+#include "audio/capture_device.h"
 #include "audio/output_device.h"
 #include "audio/sample_buffer.h"
 #include "audio/voice_mixer.h"
@@ -36,8 +38,9 @@ struct EngineStatus {
 class Engine {
   public:
     // makeSystem creates the audio system's root each time one is needed (SDL2 in the program,
-    // the offline output in tests).
-    explicit Engine(AudioSystemFactory makeSystem);
+    // the offline output in tests). The capture device keeps its recording in cacheFolder.
+    explicit Engine(AudioSystemFactory makeSystem,
+                    std::filesystem::path cacheFolder = userCacheFolder());
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -81,14 +84,19 @@ class Engine {
     std::int64_t position(int entry) const;
 
     // Call a few times a second: lets the output device handle its events (a removed device is
-    // replaced by the default output, every voice carrying on where it was).
+    // replaced by the default output, every voice carrying on where it was) and moves the capture
+    // device's sound between its rings and its file.
     void pollEvents();
 
     // The capture tap; see VoiceMixer::setCaptureSink for how long a sink must live.
     void setCaptureSink(CaptureSink* sink) { mixer_->setCaptureSink(sink); }
 
-    // Releases, in this order and whatever of them exists: entry 1's buffer, the device list, the
-    // output device, the root. The other buffers go with the engine. Safe to call twice.
+    // The recorder's device: one per program, for the recorder window and the save dialog.
+    CaptureDevice& capture() { return *capture_; }
+
+    // Releases, in this order and whatever of them exists: the capture device's recording, entry
+    // 1's buffer, the device list, the output device, the root. The other buffers go with the
+    // engine. Safe to call twice.
     void release();
 
   private:
@@ -98,6 +106,8 @@ class Engine {
 
     AudioSystemFactory makeSystem_;
     std::unique_ptr<VoiceMixer> mixer_;
+    // Made after the mixer and destroyed before it, once release() has stopped the rendering.
+    std::unique_ptr<CaptureDevice> capture_;
     std::vector<DeviceDescription> deviceList_;
     std::unique_ptr<AudioSystem> root_;
     std::unique_ptr<OutputDevice> device_;

@@ -242,6 +242,13 @@ void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
     }
 }
 
+void VoiceMixer::clipInto(float* interleavedStereo, std::size_t frames) noexcept {
+    for (std::size_t i = 0; i < frames; ++i) {
+        interleavedStereo[2 * i] = softClip(left_[i]);
+        interleavedStereo[2 * i + 1] = softClip(right_[i]);
+    }
+}
+
 void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexcept {
     takeWantedStates();
     std::fill_n(left_.begin(), frames, 0.0f);
@@ -249,12 +256,13 @@ void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexc
     for (Voice& voice : voices_) {
         if (voice.sounding) mixVoice(voice, frames);
     }
-    for (std::size_t i = 0; i < frames; ++i) {
-        interleavedStereo[2 * i] = softClip(left_[i]);
-        interleavedStereo[2 * i + 1] = softClip(right_[i]);
-    }
+    clipInto(interleavedStereo, frames);
     if (CaptureSink* sink = captureSink_.load(std::memory_order_acquire))
         sink->write(interleavedStereo, frames);
+    // The stream plays on top of the voices the tap has taken, clipped as one sum with them.
+    StreamSource* stream = streamSource_.load(std::memory_order_acquire);
+    if (stream && stream->addInto(left_.data(), right_.data(), frames))
+        clipInto(interleavedStereo, frames);
     publish();
     renderedBlocks_.fetch_add(1, std::memory_order_acq_rel);
 }

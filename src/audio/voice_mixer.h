@@ -21,6 +21,10 @@
 // attach is skipped (not even the start of a fade-out is heard), and a voice that starts takes its
 // latest volume and pan at once.
 //
+// Besides the voices, the mixer plays one stream source when it is given one (the recorder's
+// playback): it is added after the capture tap has taken the block, so the tap hears the voices
+// alone.
+//
 // The sum is clipped softly only above -1 dBFS (the kit's files peak below it, so one voice alone
 // is never touched). The render path takes no lock, allocates nothing, does no I/O and no logging.
 #pragma once
@@ -28,6 +32,7 @@
 #include "audio/capture_sink.h"
 #include "audio/decibels.h"
 #include "audio/sample_buffer.h"
+#include "audio/stream_source.h"
 #include "audio/triple_buffer.h"
 #include "audio/wanted_voice.h"
 
@@ -67,6 +72,10 @@ class VoiceMixer {
     // The capture tap: nullptr for none. After replacing or removing a sink, keep the old one
     // alive until renderedBlocks() has moved on by two, or until no device renders the mixer.
     void setCaptureSink(CaptureSink* sink) { captureSink_.store(sink, std::memory_order_release); }
+    // The stream source: nullptr for none. The same lifetime rule as for the capture sink.
+    void setStreamSource(StreamSource* source) {
+        streamSource_.store(source, std::memory_order_release);
+    }
 
     // --- State: any thread. As of the end of the last rendered block. -------------------------
     bool isPlaying(int voice) const;
@@ -116,6 +125,7 @@ class VoiceMixer {
     void rampTo(Voice& voice, StereoGains target) noexcept;
     static StereoGains targetOf(const Voice& voice) noexcept;
     void mixVoice(Voice& voice, std::size_t frames) noexcept;
+    void clipInto(float* interleavedStereo, std::size_t frames) noexcept;
     void renderBlock(float* interleavedStereo, std::size_t frames) noexcept;
     void publish() noexcept;
 
@@ -131,6 +141,7 @@ class VoiceMixer {
     std::array<std::atomic<std::int64_t>, kVoiceCount> positions_{};
     std::array<std::atomic<bool>, kVoiceCount> playing_{};
     std::atomic<CaptureSink*> captureSink_{nullptr};
+    std::atomic<StreamSource*> streamSource_{nullptr};
     std::atomic<std::uint64_t> renderedBlocks_{0};
 };
 

@@ -1,10 +1,13 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
-// restarts, the soft clip and the capture tap, rendered to float and to 16-bit output.
+// restarts, the soft clip and the capture tap, rendered to float and to 16-bit output; and the
+// recorder's capture device recording the mix and playing it back.
 #include "allocation_counter.h"
+#include "audio/capture_device.h"
 #include "audio/offline_output.h"
 #include "audio/voice_mixer.h"
 #include "audio_fixtures.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -69,6 +72,45 @@ TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
 
     EXPECT_EQ(allocations, 0u);
     EXPECT_NE(sink.sum, 0.0) << "the voices did sound";
+}
+
+TEST(RenderPath, RecordingAndPlayingBackRenderWithoutAllocating) {
+    const SampleBuffer loop = audio::testing::positionCoded(5000, 2);
+    auto mixer = std::make_unique<VoiceMixer>();
+    OfflineOutput offline;
+    auto root = offline.factory()();
+    auto device = root->open(root->devices().front(), *mixer).device;
+    testing::TempFolder folder;
+    CaptureDevice capture(*mixer, folder.path(), [] { return true; });
+    mixer->attach(0, &loop);
+    mixer->playLooping(0);
+    offline.renderFrames(10); // its scratch block, made once
+    capture.send("open new type waveaudio alias capture");
+    capture.send("record capture");
+
+    // The interface thread's commands and pumps allocate; only the rendering is counted.
+    std::uint64_t allocations = 0;
+    const auto renderCounted = [&](std::int64_t fromMs) {
+        startCountingAllocations();
+        offline.renderTime(fromMs, fromMs + 100);
+        allocations += stopCountingAllocations();
+        capture.pump();
+    };
+    for (int step = 0; step < 20; ++step)
+        renderCounted(step * 100);
+    capture.send("stop capture");
+    mixer->stop(0);
+    capture.send("play capture from 0");
+    for (int step = 20; step < 30; ++step)
+        renderCounted(step * 100);
+    offline.keepRendered(true); // keeping allocates: not counted
+    offline.renderTime(3000, 3100);
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(capture.send("status capture length"), "176400") << "two seconds were recorded";
+    const std::vector<float>& heard = offline.rendered();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](float x) { return x != 0.0f; }))
+        << "the playback sounded";
 }
 
 } // namespace
