@@ -3,6 +3,7 @@
 #include "console/design_images_table.h"
 #include "core/dialogs.h"
 #include "core/windows.h"
+#include "recorder/recording_path.h"
 
 namespace sylvane {
 namespace {
@@ -26,7 +27,11 @@ Program::Program(TimerQueue& timers, Platform platform)
       files_(console_, engine_, platform_.dialogs, alarmStandIn(console_)),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
                platform_.programFolder, StartUpHooks{platform_.runEventsOnce, {}}),
-      secondary_(platform_.windows) {
+      secondary_(platform_.windows),
+      recorder_(timers, platform_.windows, platform_.dialogs, platform_.captureDevice,
+                platform_.programFolder,
+                platform_.musicFolder.empty() ? recorder::userMusicFolder()
+                                              : platform_.musicFolder) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
                                    console::kConsolePicture);
@@ -41,6 +46,9 @@ Program::Program(TimerQueue& timers, Platform platform)
     console_.exitButton().clicked.connect([this] { confirmExit(); });
     console_.findMenu("Save")->clicked.connect([this] { files_.save(); });
     console_.findMenu("lo")->clicked.connect([this] { files_.load(); });
+    console_.recordButton().clicked.connect([this] { recorder_.open(); });
+    secondary_.join(recorder_.window());
+    secondary_.join(recorder_.saveDialog());
 
     // Made after the console's timers, so theirs tick first when due at the same moment.
     timers.add("DevicePoll", kDevicePollInterval, true).tick.connect([this] {

@@ -9,6 +9,7 @@
 #include "presets/preset_panel.h"
 #include "program/secondary_windows.h"
 #include "program/start_up.h"
+#include "recorder/recorder.h"
 #include "soundscape/background_channels.h"
 #include "soundscape/master_volume.h"
 #include "soundscape/random_banks.h"
@@ -34,6 +35,10 @@ struct Platform {
     std::filesystem::path programFolder;
     // Lets the event loop run once; nothing to do where there is no event loop.
     std::function<void()> runEventsOnce = [] {};
+    // The recorder's capture device; none: the recorder opens and records nothing.
+    CommandDevice* captureDevice = nullptr;
+    // Where recordings are saved; empty: the user's music folder.
+    std::filesystem::path musicFolder = {};
 };
 
 class Program {
@@ -62,6 +67,7 @@ class Program {
     audio::Engine& engine() { return engine_; }
     StartUp& startUp() { return startUp_; }
     SecondaryWindows& secondaryWindows() { return secondary_; }
+    recorder::Recorder& recorder() { return recorder_; }
 
   private:
     Platform platform_;
@@ -77,6 +83,7 @@ class Program {
     soundscape_files::SoundscapeFiles files_;
     StartUp startUp_;
     SecondaryWindows secondary_;
+    recorder::Recorder recorder_;
     bool closed_ = false;
 };
 
