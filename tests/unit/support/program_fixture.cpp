@@ -85,9 +85,9 @@ ProgramFixture::ProgramFixture(const std::set<std::string>& leaveOut,
     time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
         output.renderTime(from, to);
     };
-    program =
-        std::make_unique<Program>(queue, Platform{output.factory(), dialogs, windows, wallClock,
-                                                  folder.path(), [this] { queue.runDue(); }});
+    program = std::make_unique<Program>(
+        queue, Platform{output.factory(), dialogs, windows, wallClock, folder.path(),
+                        [this] { queue.runDue(); }, &captureDevice, folder.path() / "Music"});
 }
 
 void ProgramFixture::createAndStart() {
