@@ -11,6 +11,17 @@ namespace sylvane {
 class Label : public Control {
   public:
     Label(std::string name, Rect place) : Control(Kind::Label, std::move(name), place) {}
+
+    // A caption longer than the label's width breaks onto further lines at its blanks.
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wrap) {
+        if (wrap == wordWrap_) return;
+        wordWrap_ = wrap;
+        changedForView();
+    }
+
+  private:
+    bool wordWrap_ = false;
 };
 
 class Line : public Control {

@@ -27,6 +27,7 @@ SaveDialog::SaveDialog(Windows& windows, Dialogs& dialogs, CommandDevice* device
     setOpening(WindowOpening::centred());
     instruction_ = &make<Label>("Label1", Rect{240, 240, 3375, 375});
     instruction_->setCaption(kInstruction);
+    instruction_->setWordWrap(true);
     name_ = &make<TextBox>("Text1", Rect{240, 720, 3375, 375});
     save_ = &make<Button>("Command1", Rect{240, 1200, 3375, 375});
     save_->setCaption("Save");

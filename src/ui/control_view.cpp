@@ -3,6 +3,7 @@
 #include "core/button.h"
 #include "core/check_box.h"
 #include "core/combo_box.h"
+#include "core/label.h"
 #include "core/picture_box.h"
 #include "core/slider.h"
 #include "core/text_box.h"
@@ -175,7 +176,9 @@ void ControlView::refreshKind() {
         // A caption's lines end in carriage return and line feed; Qt breaks lines at the feed.
         QString text = caption;
         text.replace("\r\n", "\n");
-        static_cast<QLabel*>(widget_.data())->setText(text);
+        auto* label = static_cast<QLabel*>(widget_.data());
+        label->setText(text);
+        label->setWordWrap(static_cast<Label&>(control_).wordWrap());
         break;
     }
     case Control::Kind::TextBox: {
