@@ -31,6 +31,7 @@
 #include "audio/capture_tap.h"
 #include "audio/playback_stream.h"
 #include "audio/recording_file.h"
+#include "core/command_device.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +44,7 @@ namespace sylvane::audio {
 
 class VoiceMixer;
 
-class CaptureDevice {
+class CaptureDevice final : public CommandDevice {
   public:
     static constexpr std::size_t kMaxReply = 255;
 
@@ -53,12 +54,12 @@ class CaptureDevice {
     // an output device renders the mixer now.
     CaptureDevice(VoiceMixer& mixer, std::filesystem::path cacheFolder,
                   std::function<bool()> outputOpen);
-    ~CaptureDevice();
+    ~CaptureDevice() override;
     CaptureDevice(const CaptureDevice&) = delete;
     CaptureDevice& operator=(const CaptureDevice&) = delete;
 
     // One command; the reply, at most kMaxReply characters.
-    std::string send(std::string_view command);
+    std::string send(std::string_view command) override;
     // Moves the recorded mix into the file and the file into the playback.
     void pump();
     // Closes the device, as "close all" does.

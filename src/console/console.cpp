@@ -101,6 +101,7 @@ Control& Console::addFromRow(const design::ControlRow& row) {
         control = &make<Slider>(name, row.place, design::kVolumeRange, 0);
         break;
     case Control::Kind::Window:
+    case Control::Kind::Frame:
         break;
     }
     if (!control) throw std::logic_error("no design for " + name);

@@ -1,8 +1,11 @@
 // A push button: its click notification runs when the user clicks it (only while it is visible and
-// enabled) or when the program clicks it.
+// enabled) or when the program clicks it. A button may carry a picture, drawn beside its caption.
 #pragma once
 
 #include "core/control.h"
+#include "core/picture.h"
+
+#include <memory>
 
 namespace sylvane {
 
@@ -15,7 +18,17 @@ class Button : public Control {
         if (visible() && enabled()) click();
     }
 
+    const std::shared_ptr<const Picture>& picture() const { return picture_; }
+    void setPicture(std::shared_ptr<const Picture> picture) {
+        if (picture == picture_) return;
+        picture_ = std::move(picture);
+        changedForView();
+    }
+
     Signal<> clicked;
+
+  private:
+    std::shared_ptr<const Picture> picture_;
 };
 
 } // namespace sylvane

@@ -39,7 +39,8 @@ class Control {
         Slider,
         PictureBox,
         ComboBox,
-        Line
+        Line,
+        Frame
     };
 
     Control(Kind kind, std::string name, Rect place);

@@ -85,6 +85,9 @@ class WindowModel {
     void setFixedBorder(bool fixed) { fixedBorder_ = fixed; }
     const WindowOpening& opening() const { return opening_; }
     void setOpening(WindowOpening opening) { opening_ = opening; }
+    // The control that has the keyboard focus when the window opens; null: the toolkit's choice.
+    Control* initialFocus() const { return initialFocus_; }
+    void setInitialFocus(Control* control) { initialFocus_ = control; }
 
     // Asked whenever the window is to close, by its close box or by the program through the
     // windows seam; returning false keeps it open. Unset, the window always closes.
@@ -105,6 +108,7 @@ class WindowModel {
     std::map<std::string, MenuEntry*, std::less<>> menusByName_;
     bool fixedBorder_ = false;
     WindowOpening opening_;
+    Control* initialFocus_ = nullptr;
 };
 
 } // namespace sylvane

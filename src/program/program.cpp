@@ -3,6 +3,7 @@
 #include "console/design_images_table.h"
 #include "core/dialogs.h"
 #include "core/windows.h"
+#include "recorder/recording_path.h"
 
 namespace sylvane {
 
@@ -23,7 +24,12 @@ Program::Program(TimerQueue& timers, Platform platform)
                platform_.programFolder,
                StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); },
                             [this] { alarm_.resumeChecking(); }}),
-      secondary_(platform_.windows), help_(console_, platform_.windows, platform_.programFolder) {
+      secondary_(platform_.windows), help_(console_, platform_.windows, platform_.programFolder),
+      recorder_(timers, platform_.windows, platform_.dialogs,
+                platform_.captureDevice ? platform_.captureDevice : &engine_.capture(),
+                platform_.programFolder,
+                platform_.musicFolder.empty() ? recorder::userMusicFolder()
+                                              : platform_.musicFolder) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
                                    console::kConsolePicture);
@@ -40,6 +46,10 @@ Program::Program(TimerQueue& timers, Platform platform)
     console_.findMenu("lo")->clicked.connect([this] { files_.load(); });
     for (WindowModel* window : help_.all())
         secondary_.join(*window);
+    console_.recordButton().clicked.connect([this] { recorder_.open(); });
+    secondary_.join(recorder_.window());
+    secondary_.join(recorder_.saveDialog());
+    recorder_.window().helpButton().clicked.connect([this] { help_.showRecordingHelp(); });
 
     // Made after the console's timers, so theirs tick first when due at the same moment.
     timers.add("DevicePoll", kDevicePollInterval, true).tick.connect([this] {

@@ -13,6 +13,7 @@
 #include "presets/preset_panel.h"
 #include "program/secondary_windows.h"
 #include "program/start_up.h"
+#include "recorder/recorder.h"
 #include "settings/settings_file.h"
 #include "soundscape/background_channels.h"
 #include "soundscape/master_volume.h"
@@ -42,6 +43,10 @@ struct Platform {
     std::function<void()> runEventsOnce = [] {};
     // Where the console's state is kept between runs; empty: nowhere.
     std::filesystem::path settingsFile;
+    // The recorder's capture device; none: the recorder opens and records nothing.
+    CommandDevice* captureDevice = nullptr;
+    // Where recordings are saved; empty: the user's music folder.
+    std::filesystem::path musicFolder = {};
 };
 
 class Program {
@@ -72,6 +77,7 @@ class Program {
     SecondaryWindows& secondaryWindows() { return secondary_; }
     alarm::Alarm& alarm() { return alarm_; }
     help::HelpWindows& helpWindows() { return help_; }
+    recorder::Recorder& recorder() { return recorder_; }
 
   private:
     Platform platform_;
@@ -92,6 +98,7 @@ class Program {
     StartUp startUp_;
     SecondaryWindows secondary_;
     help::HelpWindows help_;
+    recorder::Recorder recorder_;
     bool closed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "core/button.h"
 #include "core/check_box.h"
 #include "core/combo_box.h"
+#include "core/label.h"
 #include "core/picture_box.h"
 #include "core/slider.h"
 #include "core/text_box.h"
@@ -11,11 +12,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace sylvane::ui {
 namespace {
@@ -112,6 +117,8 @@ QWidget* ControlView::createWidget(QWidget* parent) {
         return new PictureView(static_cast<PictureBox&>(control_).stretch(), parent);
     case Control::Kind::Line:
         return new LineView(parent);
+    case Control::Kind::Frame:
+        return new QGroupBox(parent);
     case Control::Kind::Window:
         break;
     }
@@ -176,17 +183,30 @@ void ControlView::refreshColours() {
 void ControlView::refreshKind() {
     const QString caption = QString::fromStdString(control_.caption());
     switch (control_.kind()) {
-    case Control::Kind::Label:
-        static_cast<QLabel*>(widget_.data())->setText(caption);
+    case Control::Kind::Label: {
+        // A caption's lines end in carriage return and line feed; Qt breaks lines at the feed.
+        QString text = caption;
+        text.replace("\r\n", "\n");
+        auto* label = static_cast<QLabel*>(widget_.data());
+        label->setText(text);
+        label->setWordWrap(static_cast<Label&>(control_).wordWrap());
         break;
+    }
     case Control::Kind::TextBox: {
         auto* edit = static_cast<QLineEdit*>(widget_.data());
         if (edit->text() != caption) edit->setText(caption);
         break;
     }
-    case Control::Kind::Button:
-        static_cast<QPushButton*>(widget_.data())->setText(caption);
+    case Control::Kind::Button: {
+        auto* button = static_cast<QPushButton*>(widget_.data());
+        button->setText(caption);
+        // A picture stands left of the caption, as high as the button allows.
+        const auto& picture = static_cast<Button&>(control_).picture();
+        button->setIcon(picture ? QIcon(QPixmap::fromImage(picture->image())) : QIcon());
+        const int side = std::max(button->height() - 4, 8);
+        button->setIconSize(QSize(side, side));
         break;
+    }
     case Control::Kind::CheckBox: {
         auto* box = static_cast<QCheckBox*>(widget_.data());
         box->setText(caption);
@@ -224,6 +244,9 @@ void ControlView::refreshKind() {
         static_cast<PictureView*>(widget_.data())->setImage(picture ? picture->image() : QImage());
         break;
     }
+    case Control::Kind::Frame:
+        static_cast<QGroupBox*>(widget_.data())->setTitle(caption);
+        break;
     case Control::Kind::Line:
     case Control::Kind::Window:
         break;

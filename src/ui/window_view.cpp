@@ -28,6 +28,8 @@ WindowView::WindowView(WindowModel& model) : model_(model) {
     windowConnection_ = model.window().viewChanged.connect([this] { refreshWindow(); });
     fixSize();
     placeOnScreen();
+    if (const Control* focus = model.initialFocus())
+        if (QWidget* widget = widgetFor(focus->name())) widget->setFocus();
 }
 
 WindowView::~WindowView() {

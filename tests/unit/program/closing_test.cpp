@@ -36,13 +36,12 @@ TEST(Closing, ExitAsksAndCancelLetsEverythingPlayOn) {
 TEST(Closing, ExitWithOkClosesTheConsoleAndThenTheOtherWindowsInTheirOrder) {
     ProgramFixture fixture;
     fixture.startFully();
-    // Made in another order than they close; the help window is not open and is skipped.
-    WindowModel recorder("Form8", {0, 0, 100, 100}), saveDialog("Form10", {0, 0, 100, 100});
-    for (WindowModel* window : {&recorder, &saveDialog})
-        fixture.program->secondaryWindows().join(*window);
+    // The program's own windows, opened in another order than they close; the help and recording
+    // help windows are not open and are skipped.
     WindowModel& about = fixture.program->helpWindows().aboutWindow();
-    for (WindowModel* window : {&recorder, &about, &saveDialog})
-        fixture.windows.show(*window);
+    fixture.console().recordButton().userClick();
+    fixture.windows.show(about);
+    fixture.program->recorder().saveDialog().open();
 
     fixture.dialogs.answer = true;
     fixture.console().exitButton().userClick();
@@ -55,9 +54,7 @@ TEST(Closing, ExitWithOkClosesTheConsoleAndThenTheOtherWindowsInTheirOrder) {
 TEST(Closing, AClosingThatArrivesWhileTheQuestionIsOpenRunsOnceAndOkAfterItDoesNothing) {
     ProgramFixture fixture;
     fixture.startFully();
-    WindowModel recorder("Form8", {0, 0, 100, 100});
-    fixture.program->secondaryWindows().join(recorder);
-    fixture.windows.show(recorder);
+    fixture.console().recordButton().userClick();
     // A signal or the end of the session closes the console while "Confirm Quit" is open.
     fixture.dialogs.whileShown = [&] { fixture.windows.close(fixture.console()); };
     fixture.dialogs.answer = true;

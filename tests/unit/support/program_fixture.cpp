@@ -88,7 +88,8 @@ ProgramFixture::ProgramFixture(const std::set<std::string>& leaveOut,
     };
     program = std::make_unique<Program>(queue, Platform{output.factory(), dialogs, windows,
                                                         wallClock, folder.path(),
-                                                        [this] { queue.runDue(); }, settingsFile});
+                                                        [this] { queue.runDue(); }, settingsFile,
+                                                        &captureDevice, folder.path() / "Music"});
 }
 
 void ProgramFixture::createAndStart() {

@@ -1,6 +1,6 @@
 // A whole program on virtual time: the console with its engine on the offline output, a program
-// folder of small generated wave and picture files, scripted dialogs and windows and a fixed wall
-// clock.
+// folder of small generated wave and picture files, scripted dialogs and windows, a fixed wall
+// clock and a scripted capture device that saves into the folder "Music" of the program folder.
 #pragma once
 
 #include "audio/offline_output.h"
@@ -8,6 +8,7 @@
 #include "core/time_text.h"
 #include "core/virtual_time.h"
 #include "program/program.h"
+#include "support/scripted_command_device.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_windows.h"
 
@@ -58,6 +59,7 @@ class ProgramFixture {
     ScriptedDialogs dialogs;
     ScriptedWindows windows;
     FixedWallClock wallClock;
+    ScriptedCommandDevice captureDevice{clock};
     std::unique_ptr<Program> program;
     Console& console() { return program->console(); }
     audio::Engine& engine() { return program->engine(); }

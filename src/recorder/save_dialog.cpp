@@ -1,0 +1,64 @@
+#include "recorder/save_dialog.h"
+
+#include "recorder/recording_path.h"
+#include "recorder/written_wave_check.h"
+
+namespace sylvane::recorder {
+namespace {
+
+constexpr Rect kClientArea{0, 0, 3855, 1785};
+constexpr const char* kInstruction =
+    "Type a name for your sound. It will be saved in your music folder";
+
+} // namespace
+
+std::string saveCommand(const std::filesystem::path& path) {
+    const std::string text = path.string();
+    if (text.find(' ') == std::string::npos) return "save capture " + text;
+    return "save capture \"" + text + "\"";
+}
+
+SaveDialog::SaveDialog(Windows& windows, Dialogs& dialogs, CommandDevice* device,
+                       std::filesystem::path musicFolder)
+    : WindowModel("Form10", kClientArea), windows_(windows), dialogs_(dialogs), device_(device),
+      musicFolder_(std::move(musicFolder)) {
+    window().setCaption("Save");
+    setFixedBorder(true);
+    setOpening(WindowOpening::centred());
+    instruction_ = &make<Label>("Label1", Rect{240, 240, 3375, 375});
+    instruction_->setCaption(kInstruction);
+    instruction_->setWordWrap(true);
+    name_ = &make<TextBox>("Text1", Rect{240, 720, 3375, 375});
+    save_ = &make<Button>("Command1", Rect{240, 1200, 3375, 375});
+    save_->setCaption("Save");
+    save_->clicked.connect([this] { save(); });
+    setInitialFocus(name_);
+}
+
+void SaveDialog::open() {
+    if (!windows_.isOpen(*this)) name_->setText({});
+    windows_.show(*this);
+}
+
+void SaveDialog::save() {
+    const std::string name = name_->text();
+    const RecordingPath target = recordingPath(musicFolder_, name);
+    if (!target.path) {
+        dialogs_.message(kMessageTitle, target.problem + " Nothing was saved.",
+                         Dialogs::Icon::Warning);
+        return;
+    }
+    const WrittenWaveCheck check(*target.path);
+    if (device_) device_->send(saveCommand(*target.path));
+    if (const std::string problem = check.problem(); !problem.empty()) {
+        dialogs_.message(kMessageTitle,
+                         "The recording could not be saved as " + target.path->string() + ". " +
+                             problem,
+                         Dialogs::Icon::Warning);
+        return;
+    }
+    dialogs_.message(kMessageTitle, kSavedPrefix + target.path->string(), Dialogs::Icon::None);
+    windows_.close(*this);
+}
+
+} // namespace sylvane::recorder
