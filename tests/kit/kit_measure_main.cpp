@@ -8,43 +8,18 @@
 // correlation of a mono file, the level spread of a file shorter than two seconds). Columns are
 // separated by blanks; a file that cannot be read is reported on stderr and the exit status is 1.
 #include "naturalness.h"
+#include "naturalness_print.h"
 #include "wave_file.h"
 
-#include <cmath>
 #include <cstdio>
 #include <exception>
-#include <string>
-
-namespace {
-
-void printHeader() {
-    std::printf("%-24s %2s %8s", "file", "ch", "active_s");
-    for (const auto& column : kitcheck::featureColumns())
-        std::printf(" %12s", std::string(column.name).c_str());
-    std::printf("\n");
-}
-
-void printRow(const std::string& file, const kitcheck::Wave& wave) {
-    const kitcheck::Naturalness figures = kitcheck::measureNaturalness(wave);
-    std::printf("%-24s %2d %8.2f", file.c_str(), wave.channels, figures.activeSeconds);
-    for (const auto& column : kitcheck::featureColumns()) {
-        const double value = figures[column.feature];
-        if (std::isnan(value))
-            std::printf(" %12s", "-");
-        else
-            std::printf(" %12.*f", column.decimals, value);
-    }
-    std::printf("\n");
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: kit_measure FILE.wav...\n");
         return 2;
     }
-    printHeader();
+    std::printf("%s\n", kitcheck::naturalnessHeader().c_str());
     int status = 0;
     for (int i = 1; i < argc; ++i) {
         try {
@@ -52,7 +27,8 @@ int main(int argc, char** argv) {
             if (wave.rate != 44100)
                 std::fprintf(stderr, "%s: %d Hz; the figures assume 44100 Hz\n", argv[i],
                              wave.rate);
-            printRow(argv[i], wave);
+            const auto figures = kitcheck::measureNaturalness(wave);
+            std::printf("%s\n", kitcheck::naturalnessLine(argv[i], wave.channels, figures).c_str());
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             status = 1;
