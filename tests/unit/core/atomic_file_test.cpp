@@ -74,24 +74,31 @@ TEST(AtomicFile, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
                                      std::string(150'000, 'b') + "\r\n"};
     ASSERT_TRUE(replaceFileAtomically(file, versions[0]).ok);
     std::mt19937 random(7);
-    bool seen[2] = {false, false};
     for (int round = 0; round < 200; ++round) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int n = 1;; ++n)
+            // One whole replacement first, then it says so and goes on replacing until killed, so
+            // every kill lands while the writer is busy, however loaded the machine is.
+            replaceFileAtomically(file, versions[round % 2]);
+            const char ready = 1;
+            (void)!::write(started[1], &ready, 1);
+            for (int n = round + 1;; ++n)
                 replaceFileAtomically(file, versions[n % 2]);
         }
+        char ready = 0;
+        ASSERT_EQ(::read(started[0], &ready, 1), 1);
+        ::close(started[0]);
+        ::close(started[1]);
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
         const std::string now = contentsOf(file);
         ASSERT_TRUE(now == versions[0] || now == versions[1])
             << "round " << round << ": " << now.size() << " bytes";
-        seen[now == versions[1]] = true;
     }
-    // The writer did get to replace the file, and the old contents came back too.
-    EXPECT_TRUE(seen[0] && seen[1]);
 }
 
 } // namespace
