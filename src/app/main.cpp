@@ -21,6 +21,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its desktop entry, and so to its name and icon.
+    QGuiApplication::setDesktopFileName(SYLVANE_APP_ID);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
     sylvane::SteadyClock clock;

@@ -1,11 +1,13 @@
 // The kit generator: writes every wave file of the sound catalogue, every scene picture and every
 // design image into the given folder (the program's folder), then a stamp file. The list of files
 // comes from the program's own tables; each is made by the recipe of that name. Work is spread over
-// the machine's cores; every file is deterministic whatever the order.
+// the machine's cores; every file is deterministic whatever the order. The program's icon, drawn
+// for the desktop, goes into the folder's icons/.
 //
 //   soundkit FOLDER [FILE...]   FILE limits the run to those literals' names (for quick looks)
 #include "audio/catalogue_table.h"
 #include "finish.h"
+#include "icon.h"
 #include "pictures.h"
 #include "recipe.h"
 
@@ -125,6 +127,8 @@ int main(int argc, char** argv) {
     std::vector<Job> jobs = soundJobs(folder, argc == 2);
     for (auto& job : pictureJobs(folder))
         jobs.push_back({job.name, 4.0, job.run});
+    for (auto& job : iconJobs(folder))
+        jobs.push_back({job.name, 1.0, job.run});
     if (argc > 2) {
         const std::set<std::string> only(argv + 2, argv + argc);
         std::erase_if(jobs, [&only](const Job& job) { return !only.contains(job.name); });
