@@ -60,3 +60,14 @@ choose_menu_entry() {
     for ((i = 0; i < $2; ++i)); do xdotool key Down; done
     xdotool key Return
 }
+
+# A session bus on which the program shows its windows to assistive tools (AT-SPI), so that
+# window_text.py can read what a message box says. Call it after start_session, before the program
+# starts.
+start_accessibility() {
+    local address pid
+    { read -r address && read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    [[ -n "$pid" ]] || { echo "dbus-daemon did not start"; return 1; }
+    session_pids+=("$pid")
+    export DBUS_SESSION_BUS_ADDRESS="$address" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
