@@ -15,13 +15,17 @@
 namespace soundkit {
 namespace {
 
+constexpr double kCracklesPerSecond = 12.0; // clusters of 1-3 bursts, about 24 bursts a second
+constexpr double kLoudestCrackle = 2.5;     // against the quietest
+constexpr double kHissLevel = 0.035;        // against a crackle of the quietest level
+
 void addCrackle(std::span<float> out, Random& random, double at, double gain, bool wrap) {
     const double ms = random.logUniform(1.0, 30.0);
     Samples burst(frames(ms / 1000.0 * 1.5) + 8);
     const double tau = ms / 1000.0 / 3.0;
     for (std::size_t i = 0; i < burst.size(); ++i)
         burst[i] = float(random.gauss() * std::exp(-double(i) / kRate / tau));
-    Biquad band = Biquad::bandpass(std::min(1500.0 + 500.0 * ms, 7000.0), 1.2);
+    Biquad band = Biquad::bandpass(std::min(1000.0 + 300.0 * ms, 5000.0), 1.2);
     band.run(burst);
     Biquad body = Biquad::bandpass(random.range(400, 900), 2.0);
     Samples low = burst;
@@ -32,7 +36,7 @@ void addCrackle(std::span<float> out, Random& random, double at, double gain, bo
 
 // Heavy-tailed level (Pareto, alpha 2.2) clamped so no single crackle sets the file's level.
 double crackleLevel(Random& random) {
-    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 2.2), 5.0);
+    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 2.2), kLoudestCrackle);
 }
 
 Samples fireLoop(Random& random, std::size_t n) {
@@ -41,14 +45,16 @@ Samples fireLoop(Random& random, std::size_t n) {
 
     Samples hiss = shapedNoise(
         random, n, [](double hz) { return hz < 1000 ? 0.0 : 1.0 / (1.0 + hz / 6000.0); });
+    // The hiss flickers with the flames but never stops.
     const Samples flicker = smoothRandom(random, n, 0.08, 1.0);
     for (std::size_t i = 0; i < n; ++i)
-        hiss[i] *= float(std::pow(std::max(0.0, 0.8 + 0.15 * flicker[i]), 4.0));
-    mix(out, hiss, 0.012);
+        hiss[i] *= float(std::exp(0.3 * flicker[i]));
+    mix(out, hiss, kHissLevel);
 
     const Samples activity = smoothRandom(random, n, 0.02, 0.1);
     for (double t = random.exponential(0.3); t < seconds;) {
-        const double rate = std::max(1.0, 3.2 + 0.8 * activity[frames(t) % n]);
+        const double rate = kCracklesPerSecond *
+                            std::exp(0.25 * std::clamp(double(activity[frames(t) % n]), -2.0, 2.0));
         const int bursts = random.integer(1, 3);
         double at = t;
         for (int b = 0; b < bursts; ++b) {
@@ -70,7 +76,7 @@ Samples fireLoop(Random& random, std::size_t n) {
     const Samples breath = smoothRandom(random, n, 0.05, 0.4);
     for (std::size_t i = 0; i < n; ++i)
         roar[i] *= float(1.0 + 0.4 * breath[i]);
-    mix(out, roar, 0.03);
+    mix(out, roar, 0.25);
     reverberate(out, kRoom, true);
     startInGap(out, 0.02, 0.4); // not in a crackle, so the first play starts softly
     return out;

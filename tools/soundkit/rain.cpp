@@ -1,11 +1,12 @@
 // Rain: light rain, the downpour, rain on a roof, rain with thunder and the thunder one-shot.
-// Drops are a Poisson process of short impacts whose levels are heavy-tailed but capped at ten
-// times the median. Each drop lands on a surface and rings one of its bands: leaves are bright
-// (2.5-8 kHz), puddles and paving brighter still and short, the ground dark; the shorter the
-// impact, the higher it reaches. A few per cent of the drops also leave a bubble's plink. Under the
-// near drops lies a soft bed of countless far ones, and a downpour adds the gurgle of water running
-// off; heavy rain as a whole leans dark above 4 kHz and thickens and thins over a minute. Rows of
-// the rain table set the rate, the surfaces and the mix.
+// Drops are a Poisson process of short impacts whose levels are heavy-tailed but capped (at four
+// times the median in light rain, so that thousands of small drops overlap into one patter with
+// only the odd near drop standing out). Each drop lands on a surface and rings one of its bands:
+// leaves are bright (2.5-8 kHz), puddles and paving brighter still and short, the ground dark; the
+// shorter the impact, the higher it reaches. A few per cent of the drops also leave a bubble's
+// plink. Under the near drops lies a soft bed of countless far ones, and a downpour adds the gurgle
+// of water running off; heavy rain as a whole leans dark above 4 kHz, thickens and thins over a
+// minute and surges in quick gusts. Rows of the rain table set the rate, the surfaces and the mix.
 #include "bubble.h"
 #include "filters.h"
 #include "recipe.h"
@@ -42,7 +43,10 @@ struct Rain {
     // Heavy rain heard as a whole is darker than its single drops: above darkenHz everything
     // falls by darkenDbPerOctave more, so hours of it do not tire the ear.
     double darkenHz, darkenDbPerOctave;
-    double swell; // how far the shower thickens and thins: log gain, so 0.1 is about +-1 dB
+    double swell;    // how far the shower thickens and thins: log gain, so 0.1 is about +-1 dB
+    double levelCap; // the loudest drop against the median one
+    double bedLowHz; // where the far rain's soft floor begins
+    double surge;    // gusts driving sheets of rain, 2-8 times a second: log gain
 };
 
 constexpr Surface kLeaves{0.55, 2500, 8000, 2.5, 0.06, 0.2, 1.0};
@@ -51,20 +55,23 @@ constexpr Surface kTwigs{0.10, 1500, 4000, 6.0, 0.08, 0.2, 0.7}; // small branch
 constexpr Surface kPuddles{0.35, 3500, 9000, 1.5, 0.05, 0.15, 0.8};
 constexpr Surface kPaving{0.25, 1200, 4000, 1.0, 0.1, 0.3, 0.8};
 
-constexpr Rain kLightRain{300, 900, {kLeaves, kGround, kTwigs}, 0.025, 0.2, 6000, 0.0, 0, 0, 0};
+constexpr Surface kSoil{0.45, 250, 1500, 1.0, 0.3, 0.8, 1.3}; // soft ground, deep thuds
+constexpr Surface kWetLeaves{0.45, 2000, 6000, 2.0, 0.08, 0.25, 0.8};
 // clang-format off
+constexpr Rain kLightRain{1500, 3000, {kWetLeaves, kSoil, kTwigs}, 0.02, 0.8, 5000, 0.0, 5000, 3.0,
+                          0, 4.0, 120, 0};
 constexpr Rain kDownpour{3000, 9000, {kLeaves, kPuddles, kPaving}, 0.01, 1.6, 4000, 0.12,
-                         4000, 6.0, 0.1};
+                         4000, 6.0, 0.1, 10.0, 400, 0.18};
 constexpr Rain kStormRain{2000, 5000, {kLeaves, kPuddles, kPaving}, 0.01, 1.3, 4000, 0.08,
-                          4000, 6.0, 0.1};
+                          4000, 6.0, 0.1, 10.0, 400, 0.1};
 // clang-format on
 
 constexpr int kBandsPerSurface = 6;
 
-// Levels with a heavy tail (Pareto, alpha 1.6), capped at ten times their median.
-double dropLevel(Random& random) {
+// Levels with a heavy tail (Pareto, alpha 1.6), capped at `cap` times their median.
+double dropLevel(Random& random, double cap = 10.0) {
     constexpr double median = 1.5422; // 2^(1/1.6)
-    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 1.6), 10.0 * median);
+    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 1.6), cap * median);
 }
 
 // A symmetric impact (half a sine) of the given length, with unit area so short and long impacts
@@ -104,7 +111,7 @@ Samples nearDrops(Random& random, std::size_t n, const Rain& rain) {
         while (s + 1 < rain.surfaces.size() && pick >= rain.surfaces[s].share)
             pick -= rain.surfaces[s++].share;
         const Surface& surface = rain.surfaces[s];
-        const double level = dropLevel(random) * (random.chance(0.5) ? 1 : -1);
+        const double level = dropLevel(random, rain.levelCap) * (random.chance(0.5) ? 1 : -1);
         const Samples impact = impactOf(random.logUniform(surface.shortestMs, surface.longestMs));
         auto& band =
             bands[s * kBandsPerSurface + std::size_t(random.integer(0, kBandsPerSurface - 1))];
@@ -143,8 +150,9 @@ Samples rainBed(Random& random, std::size_t n, const Rain& rain) {
     Samples out = nearDrops(random, n, rain);
     const double drops = rms(out);
     const double top = rain.bedTopHz;
-    Samples bed = shapedNoise(random, n, [top](double hz) {
-        if (hz < 400) return std::pow(hz / 400.0, 2.0);                 // a soft floor, not a wall
+    const double floor = rain.bedLowHz;
+    Samples bed = shapedNoise(random, n, [top, floor](double hz) {
+        if (hz < floor) return std::pow(hz / floor, 2.0);               // a soft floor, not a wall
         const double tilt = hz < top ? 1.0 : 1.0 / std::sqrt(hz / top); // -3 dB per octave
         return tilt / (1.0 + std::pow(hz / 11000.0, 4.0));              // nothing harsh up top
     });
@@ -170,6 +178,13 @@ Samples rainBed(Random& random, std::size_t n, const Rain& rain) {
         const Samples swell = smoothRandom(random, n, 0.015, 0.05);
         for (std::size_t i = 0; i < n; ++i)
             out[i] *= float(std::exp(rain.swell * swell[i]));
+    }
+    if (rain.surge > 0) {
+        // Gusts drive the rain in sheets: quick surges of the whole shower.
+        const Samples gusts = smoothRandom(random, n, 2.0, 8.0);
+        const Samples strength = smoothRandom(random, n, 0.05, 0.3);
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] *= float(std::exp(rain.surge * gusts[i] * (1.0 + 0.5 * std::tanh(strength[i]))));
     }
     reverberate(out, kOpenAir, true);
     return out;
@@ -220,9 +235,9 @@ Samples roofPatter(Random& random, std::size_t n) {
     Samples out(n, 0.0f);
     for (int p = 0; p < 12; ++p) {
         Samples hits(n, 0.0f);
-        for (double t = random.exponential(1.0 / 30); t < seconds;
-             t += random.exponential(1.0 / 30))
-            hits[frames(t) % n] += float(dropLevel(random));
+        for (double t = random.exponential(1.0 / 120); t < seconds;
+             t += random.exponential(1.0 / 120))
+            hits[frames(t) % n] += float(dropLevel(random, 3.0) * (random.chance(0.5) ? 1 : -1));
         const Panel panel = panelOf(random);
         for (int m = 0; m < panel.modes; ++m) {
             Samples mode = hits;
@@ -248,16 +263,17 @@ Samples rainOnRoof(Random& random, std::size_t n) {
     const Samples drift = smoothRandom(random, n, 0.02, 0.1);
     for (double t = 0; t < seconds;) {
         const Panel& panel = overhead[std::size_t(random.integer(0, int(overhead.size()) - 1))];
-        const double level = dropLevel(random) * (random.chance(0.5) ? 1 : -1);
+        const double level = dropLevel(random, 3.0) * (random.chance(0.5) ? 1 : -1);
         addAt(near, t, strikeOn(panel, random), level, true);
-        t += random.exponential(1.0 / (20.0 * std::exp(0.3 * drift[frames(t) % n])));
+        t += random.exponential(1.0 / (250.0 * std::exp(0.3 * drift[frames(t) % n])));
     }
     normaliseRms(near, 1.0);
-    mix(out, near, 1.4);
-    Biquad::lowpass(3500).runCircular(out);
+    mix(out, near, 0.7);
+    // Through the roof the highs are softened, not gone: the tick of each drop still carries.
+    Biquad::lowpass(7000).runCircular(out);
     const double roof = rms(out);
     for (double t = random.exponential(0.8); t < seconds; t += random.exponential(0.8))
-        addBubble(out, t, random.logUniform(0.002, 0.006), roof * random.range(1.5, 4), true);
+        addBubble(out, t, random.logUniform(0.002, 0.006), roof * random.range(1.0, 2.5), true);
     Samples bed = pinkNoise(random, n, 80, 2500);
     mix(out, bed, 0.6 * roof);
     // The gutter overflowing at the corner: a low trickle under the patter.
@@ -277,6 +293,11 @@ Samples thunderWithRain(Random& random, std::size_t n) {
     for (const Storm& storm : storms) {
         Samples thunder = renderThunder(random, storm);
         reverberate(thunder, kLake, false);
+        // Heard through rain and from afar, the claps lose their spikes: a soft ceiling at
+        // about twice the rumble's RMS lets the thunder roll rather than crack.
+        const double knee = 2.0 * rms(thunder);
+        for (float& v : thunder)
+            v = float(knee * std::tanh(v / knee));
         addAt(out, at, thunder, 0.7, true);
         at += seconds / 2 + random.range(-10, 10);
     }

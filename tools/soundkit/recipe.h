@@ -24,6 +24,7 @@ std::vector<SoundRecipe> fireRecipes();
 std::vector<SoundRecipe> insectRecipes();
 std::vector<SoundRecipe> wetlandRecipes();
 std::vector<SoundRecipe> seaRecipes();
+std::vector<SoundRecipe> shoreRecipes();
 std::vector<SoundRecipe> waterRecipes();
 std::vector<SoundRecipe> rainRecipes();
 std::vector<SoundRecipe> birdRecipes();

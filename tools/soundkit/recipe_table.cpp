@@ -6,8 +6,8 @@ namespace soundkit {
 std::vector<SoundRecipe> allRecipes() {
     std::vector<SoundRecipe> all;
     for (auto family :
-         {fireRecipes, insectRecipes, wetlandRecipes, seaRecipes, waterRecipes, rainRecipes,
-          birdRecipes, animalRecipes, objectRecipes, bellRecipes, engineRecipes}) {
+         {fireRecipes, insectRecipes, wetlandRecipes, seaRecipes, shoreRecipes, waterRecipes,
+          rainRecipes, birdRecipes, animalRecipes, objectRecipes, bellRecipes, engineRecipes}) {
         auto rows = family();
         all.insert(all.end(), rows.begin(), rows.end());
     }

@@ -1,15 +1,14 @@
-// The sea: surf, the gentle tide, waves with wind, and water lapping a shore. A breaking wave is an
-// envelope (a rise over 1.2-3.5 s, slow or steep, then an exponential decay over half to all of
-// its period) applied to a dark layer (pink noise below 500 Hz), a crash layer (pink noise below
-// 3 kHz, envelope squared) and foam (a cloud of small bubbles after the crash). Periods, heights,
-// envelope shapes, crash and foam are drawn per wave, with the odd set of bigger waves, and the
-// periods then scaled so that whole waves fill the loop exactly. Rows of the shore table give each
-// bed its mix.
+// The sea: surf, the gentle tide and waves with wind. What a listener hears of a breaking wave is
+// mostly its wash: broadband noise reaching 10 kHz that bursts in as the wave breaks, churns (it
+// swells and sags a few times a second as the water tumbles) and then runs out as fizzing foam,
+// until the sea draws back and falls 25-35 dB quiet before the next wave. Under it a low roar
+// rises and falls with the waves instead of droning on. Each wave draws its own height, build-up,
+// steepness and run-out, now and then a set of bigger waves rolls in, and the periods are scaled
+// so that whole waves fill the loop. Rows of the shore table give each bed its waves and wind.
 #include "bubble.h"
 #include "filters.h"
 #include "loop_start.h"
 #include "recipe.h"
-#include "reverb.h"
 #include "spectrum.h"
 
 #include <algorithm>
@@ -20,150 +19,153 @@ namespace {
 
 struct Shore {
     double shortestPeriod, longestPeriod; // seconds between waves
-    double crash;                         // level of the crash layer
-    double foam;                          // bubbles per second at the height of the foam
-    double wind;                          // level of the wind layer, 0 for none
+    double shortestRise, longestRise;     // how long a wave builds before it breaks
+    double burst;                         // how long the crash itself lasts (time constant)
+    double runUp;                         // level of the wash running up after the crash
+    double drawBack;                      // seconds the water takes to draw back before the next
+    double washTopHz;                     // where the wash begins to fall (its brightness)
+    double spray;                         // level of the hiss of spray on the crest
+    double churn;                         // depth of the wash's tumbling, in log gain
+    double roar;                          // level of the low roar against the wash
+    double foam;                          // foam bubbles per second just after the break
+    double floor;                         // the quiet sea between waves, against the mean
+    double wind;                          // level of the wind, 0 for none
 };
 
-constexpr Shore kSurf{6, 11, 0.22, 900, 0};
-constexpr Shore kTide{8, 14, 0.2, 400, 0};
-constexpr Shore kWindyWaves{6, 10, 0.4, 600, 0.6};
+// Plunging breakers: steep, short build-up, a bright crash.
+constexpr Shore kSurf{6, 11, 0.8, 1.8, 0.3, 0.6, 1.7, 4000, 0.5, 0.3, 0.25, 1800, 0.08, 0};
+// Long spilling waves over sand: a slow build, a long soft wash, darker.
+constexpr Shore kTide{8, 14, 1.2, 2.5, 0.4, 0.9, 2.2, 2500, 0.25, 0.3, 0.25, 900, 0.1, 0};
+// Choppy, quicker waves under a gusty wind.
+constexpr Shore kWindyWaves{5, 9, 0.8, 1.6, 0.3, 0.7, 1.8, 3500, 0.4, 0.3, 0.2, 1200, 0.08, 0.05};
 
-// One breaking wave: when it starts, how high it stands, how hard it crashes and how much foam
-// it leaves, and the shape of its swell: how long it builds, whether it heaves up slowly
-// (steepness near 1.5) or rears at the last moment (near 3), and how much of the time until the
-// next wave it takes to wash out. Every wave differs, so no two crashes sound alike.
 struct Wave {
-    double start, height, crash, foam;
-    double rise, steepness, washOut;
+    double start, height, rise, steepness, runOut; // runOut: the wash's decay against the period
 };
 
-// Whole waves filling `seconds`. Periods spread log-uniformly over the row's range; now and then a
-// set of three or four bigger, longer waves rolls in, as swell does.
-std::vector<Wave> waves(Random& random, double seconds, double shortest, double longest) {
+// Whole waves filling `seconds`: periods log-uniform over the row's range, with the odd set of
+// three or four bigger, longer waves, as swell brings.
+std::vector<Wave> waves(Random& random, double seconds, const Shore& shore) {
     std::vector<double> periods, heights;
     double total = 0;
     int setLeft = 0;
-    while (total < seconds - longest * 0.5) {
+    while (total < seconds - shore.longestPeriod * 0.5) {
         if (setLeft == 0 && random.chance(0.12)) setLeft = random.integer(3, 4);
         const bool inSet = setLeft > 0;
         setLeft = std::max(0, setLeft - 1);
         const double u = inSet ? random.range(0.5, 1.0) : random.uniform();
-        periods.push_back(shortest * std::pow(longest / shortest, u));
-        heights.push_back(inSet ? random.range(0.9, 1.1) : random.range(0.55, 0.9));
+        periods.push_back(shore.shortestPeriod *
+                          std::pow(shore.longestPeriod / shore.shortestPeriod, u));
+        heights.push_back(inSet ? random.range(0.9, 1.0) : random.range(0.7, 0.9));
         total += periods.back();
     }
     std::vector<Wave> out;
     double t = random.uniform() * seconds;
     for (std::size_t w = 0; w < periods.size(); ++w) {
-        out.push_back({t, heights[w], random.range(0.5, 1.4), random.range(0.4, 1.5),
-                       random.range(1.2, 3.5), random.range(1.5, 3.0), random.range(0.5, 1.1)});
+        out.push_back({t, heights[w], random.range(shore.shortestRise, shore.longestRise),
+                       random.range(1.5, 3.0), random.range(1.0, 2.0)});
         t += periods[w] * seconds / total;
     }
     return out;
 }
 
-// Adds one wave's envelope (peak at its height) into envelope, wrapping; `period` is the time
-// until the next wave.
-void addWaveEnvelope(std::span<float> envelope, const Wave& wave, double period) {
-    const double decay = period * wave.washOut / 4.0;
-    Samples shape(frames(wave.rise + period * 1.2));
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const double t = double(i) / kRate;
-        shape[i] = float(t < wave.rise ? std::pow(t / wave.rise, wave.steepness)
-                                       : std::exp(-(t - wave.rise) / decay));
+// The envelopes of the sea, all wrapping round the loop: `swell` follows each wave as it builds
+// and runs out (the roar), `wash` is the breaking water (zero until the wave breaks).
+struct SeaEnvelopes {
+    Samples swell, wash;
+};
+
+SeaEnvelopes envelopes(const std::vector<Wave>& sea, std::size_t n, const Shore& shore) {
+    const double seconds = double(n) / kRate;
+    SeaEnvelopes out{Samples(n, 0.0f), Samples(n, 0.0f)};
+    for (std::size_t w = 0; w < sea.size(); ++w) {
+        const Wave& wave = sea[w];
+        const double next = w + 1 < sea.size() ? sea[w + 1].start : sea[0].start + seconds;
+        const double period = next - wave.start, decay = period * wave.runOut;
+        Samples swell(frames(period)), wash(swell.size());
+        for (std::size_t i = 0; i < swell.size(); ++i) {
+            const double t = double(i) / kRate, after = t - wave.rise;
+            // The water draws back before the next wave builds: a short, deep lull.
+            const double left = period - t;
+            const double ebb = left >= shore.drawBack
+                                   ? 1.0
+                                   : std::pow(std::sin(0.25 * kTwoPi * left / shore.drawBack), 2.0);
+            swell[i] = float(ebb * (after < 0 ? std::pow(t / wave.rise, wave.steepness)
+                                              : std::exp(-after / decay)));
+            // The break: a crash within a few tenths of a second that settles into the wash running
+            // up the beach.
+            const double crash = std::exp(-after / shore.burst);
+            const double runUp = shore.runUp * std::exp(-after / decay);
+            wash[i] = float(ebb * (after < 0 ? 0.1 * std::pow(t / wave.rise, 4.0 * wave.steepness)
+                                             : (1.0 - std::exp(-after / 0.15)) * (crash + runUp)));
+        }
+        addAt(out.swell, wave.start, swell, wave.height, true);
+        addAt(out.wash, wave.start, wash, wave.height, true);
     }
-    addAt(envelope, wave.start, shape, wave.height, true);
+    return out;
+}
+
+Samples gustyWind(Random& random, std::size_t n) {
+    Samples wind = pinkNoise(random, n, 60, 1200);
+    const Samples gust = smoothRandom(random, n, 0.05, 0.2);
+    for (std::size_t i = 0; i < n; ++i)
+        wind[i] *= float(std::exp(0.5 * gust[i]));
+    // The whistle: a resonator about 30 Hz wide that follows the gust, louder in strong gusts.
+    Svf whistle(16.0);
+    Samples whistled(n);
+    for (int pass = 0; pass < 2; ++pass) // the first pass settles the resonator
+        for (std::size_t i = 0; i < n; ++i) {
+            whistle.tune(500.0 + 150.0 * std::clamp(double(gust[i]), -2.0, 2.0));
+            whistled[i] = whistle.bandpass(wind[i]) * float(2.0 * std::exp(0.25 * gust[i]));
+        }
+    mix(wind, whistled, 1.0);
+    return wind;
 }
 
 Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
     const double seconds = double(n) / kRate;
-    const auto sea = waves(random, seconds, shore.shortestPeriod, shore.longestPeriod);
-    Samples envelope(n, 0.0f), crashing(n, 0.0f);
-    for (std::size_t w = 0; w < sea.size(); ++w) {
-        const double next = w + 1 < sea.size() ? sea[w + 1].start : sea[0].start + seconds;
-        Samples one(n, 0.0f);
-        addWaveEnvelope(one, sea[w], next - sea[w].start);
-        mix(envelope, one, 1.0);
-        mix(crashing, one, std::sqrt(sea[w].crash));
-    }
-    Samples out = pinkNoise(random, n, 25, 500);
+    const auto sea = waves(random, seconds, shore);
+    const SeaEnvelopes env = envelopes(sea, n, shore);
+
+    // The wash: pink up to the row's top, then falling further to about 10 kHz.
+    const double top = shore.washTopHz;
+    Samples out = shapedNoise(random, n, [top](double hz) {
+        const double low = std::pow(120.0 / std::max(hz, 1.0), 2.0);
+        return 1.0 / std::sqrt(std::max(hz, 1.0) * (1.0 + low * low)) /
+               std::sqrt(1.0 + std::pow(hz / top, 2.0)) / (1.0 + std::pow(hz / 11000.0, 4.0));
+    });
+    const Samples churn = smoothRandom(random, n, 0.6, 3.0);
     for (std::size_t i = 0; i < n; ++i)
-        out[i] *= 0.3f + envelope[i];
-    Samples crash = pinkNoise(random, n, 40, 3000);
+        out[i] *= env.wash[i] * float(std::exp(shore.churn * churn[i]));
+    // Spray: the hiss on the crest, only near the top of the break.
+    Samples spray = pinkNoise(random, n, 2500, 10000);
     for (std::size_t i = 0; i < n; ++i)
-        crash[i] *= crashing[i] * crashing[i];
-    mix(out, crash, shore.crash);
-    // Spray and fizz: bright noise that follows the crash a little late and lingers.
-    Samples spray = pinkNoise(random, n, 1500, 8000);
-    OnePole lag(0.4);
-    Samples late = crashing;
-    lag.runCircular(late);
+        spray[i] *= env.wash[i] * env.wash[i] * float(std::exp(shore.churn * churn[i]));
+    mix(out, spray, shore.spray);
+    // The roar: dark water moving, following the swell and never quite still.
+    Samples roar = pinkNoise(random, n, 30, 500);
+    const Samples stir = smoothRandom(random, n, 0.2, 1.0);
     for (std::size_t i = 0; i < n; ++i)
-        spray[i] *= late[i] * late[i];
-    mix(out, spray, shore.crash * 0.12);
-    // Foam: bubbles fizzing after each crash, thinning out as the water runs back.
+        roar[i] *= env.swell[i] * float(std::exp(0.3 * stir[i]));
+    mix(out, roar, shore.roar);
+    // Foam: small bubbles fizzing after each break, thinning out as the water runs back.
     for (const Wave& wave : sea) {
-        const double peak = wave.start + wave.rise, linger = 1.2 * wave.foam + 0.4;
-        for (double t = 0; t < 4.0 * linger;
-             t += random.exponential(1.0 / (shore.foam * wave.foam * std::exp(-t / linger)))) {
-            addBubble(out, peak + t, random.logUniform(0.0008, 0.004),
-                      0.015 * wave.height * std::exp(-t / (1.25 * linger)), true);
+        const double linger = 1.5 + wave.runOut;
+        for (double t = 0; t < 3.0 * linger;
+             t += random.exponential(1.0 / (shore.foam * std::exp(-t / linger)))) {
+            addBubble(out, wave.start + wave.rise + t, random.logUniform(0.0006, 0.003),
+                      0.02 * wave.height * random.range(0.2, 1.0) * std::exp(-t / linger), true);
         }
     }
+    // The sea far off along the beach, heard in the lull.
+    Samples far = pinkNoise(random, n, 150, 4000);
+    mix(out, far, shore.floor * rms(out));
     if (shore.wind > 0) {
-        Samples wind = pinkNoise(random, n, 30, 400);
-        const Samples gust = smoothRandom(random, n, 0.05, 0.2);
-        for (std::size_t i = 0; i < n; ++i)
-            wind[i] *= float(std::exp(0.5 * gust[i]));
-        // The whistle: a resonator about 30 Hz wide that follows the gust, louder in strong gusts.
-        Svf whistle(16.0);
-        Samples whistled(n);
-        for (int pass = 0; pass < 2; ++pass) // the first pass settles the resonator
-            for (std::size_t i = 0; i < n; ++i) {
-                whistle.tune(450.0 + 150.0 * std::clamp(double(gust[i]), -2.0, 2.0));
-                whistled[i] = whistle.bandpass(wind[i]) * float(2.0 * std::exp(0.25 * gust[i]));
-            }
-        mix(wind, whistled, 1.0);
-        mix(out, wind, shore.wind);
+        Samples wind = gustyWind(random, n);
+        mix(out, wind, shore.wind * rms(out));
     }
     Biquad::highpass(30.0).runCircular(out);
-    startInGap(out, 0.5, 0.4); // between two crashes, where the sea is as loud going as coming
-    return out;
-}
-
-// Small waves every 1.5-4 s: a splash (noise band-passed 0.3-2 kHz) with a handful of bubbles,
-// then the darker backwash.
-Samples lappingShore(Random& random, std::size_t n) {
-    const double seconds = double(n) / kRate;
-    Samples out = pinkNoise(random, n, 30, 400);
-    for (float& v : out)
-        v *= 0.06f;
-    for (double t = random.uniform(); t < seconds; t += random.range(1.5, 4.0)) {
-        const double size = random.range(0.5, 1.0);
-        const double splash = random.range(0.25, 0.5);
-        Samples wave(frames(splash + 1.6));
-        for (std::size_t i = 0; i < wave.size(); ++i) {
-            const double u = double(i) / kRate;
-            const double env =
-                u < splash ? std::sin(kTwoPi * 0.25 * u / splash) : std::exp(-(u - splash) / 0.18);
-            wave[i] = float(random.gauss() * env);
-        }
-        Samples washed = wave;
-        Biquad::highpass(300).run(wave);
-        Biquad::lowpass(random.range(1500, 2200)).run(wave);
-        Biquad::lowpass(2500).run(wave);
-        addAt(out, t, wave, 0.35 * size, true);
-        const int bubbles = random.integer(5, 30);
-        for (int b = 0; b < bubbles; ++b)
-            addBubble(out, t + splash * 0.6 + random.range(0, 0.3), random.logUniform(0.001, 0.005),
-                      0.05 * size * random.range(0.3, 1.0), true);
-        // Backwash: the same water, darker and slower, running back.
-        Biquad::lowpass(350).run(washed);
-        addAt(out, t + splash + 0.2, washed, 0.5 * size, true);
-    }
-    reverberate(out, kOpenAir, true);
-    Biquad::highpass(40.0).runCircular(out);
+    startInGap(out, 0.5, 0.4); // between two waves, where the sea is as loud going as coming
     return out;
 }
 
@@ -175,7 +177,6 @@ std::vector<SoundRecipe> seaRecipes() {
         {"\\tidal.wav", true, 90, [](Random& r, std::size_t n) { return seaBed(r, n, kTide); }},
         {"\\wavdance.wav", true, 90,
          [](Random& r, std::size_t n) { return seaBed(r, n, kWindyWaves); }},
-        {"\\waterlap_shore.wav", true, 60, lappingShore},
     };
 }
 

@@ -1,7 +1,9 @@
-// Flowing water: a stream is a cloud of bubbles (van den Doel) with radii spread log-uniformly over
-// about 1-11 mm, 100-2000 a second; the rate and both ends of the radius range drift slowly and
-// independently, so the water surges and settles, gurgles low and trickles bright, over a pink bed
-// band-passed 300 Hz-3 kHz. The river bed adds sparse bird calls.
+// Flowing water: a babble of small bubbles (van den Doel) with radii of 0.4-5 mm, so that it
+// sits at 0.6-8 kHz, hundreds a second, the small ones the more common; over it splashes, where
+// the water breaks over a stone: a short burst of bright noise with a few bubbles, at a few to a
+// dozen a second with heavy-tailed levels, so the ear catches single ones; under both a soft
+// bright rush. The bubble rate, the radius range and the splash rate drift slowly and
+// independently, so the water now gurgles and now trickles. The river bed adds sparse bird calls.
 #include "bird_calls.h"
 #include "bubble.h"
 #include "filters.h"
@@ -16,48 +18,87 @@ namespace soundkit {
 namespace {
 
 struct Stream {
-    double fewestPerSecond, mostPerSecond;
-    double bedLevel;
+    double fewestPerSecond, mostPerSecond; // bubbles
+    double smallest, largest;              // bubble radii, metres
+    double splashesPerSecond;
+    double splashLevel, rushLevel; // against the babble
     double birdsPerSecond;
+    double birdLevel; // the loudest note against the water's RMS
 };
 
-constexpr Stream kWaterFlow{300, 1500, 0.12, 0};
-constexpr Stream kRiver{150, 900, 0.1, 0.12};
+constexpr Stream kWaterFlow{400, 1500, 0.0004, 0.004, 10, 0.8, 0.5, 0, 0};
+constexpr Stream kRiver{250, 900, 0.0005, 0.005, 8, 0.7, 0.6, 0.12, 5.0};
 
-Samples stream(Random& random, std::size_t n, const Stream& stream) {
+// Heavy-tailed level (Pareto, alpha 2.5) clamped at three times its least.
+double eventLevel(Random& random) {
+    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 2.5), 3.0);
+}
+
+Samples babble(Random& random, std::size_t n, const Stream& stream) {
     const double seconds = double(n) / kRate;
     Samples out(n, 0.0f);
-    // Three slow curves: how much water comes (the rate), and how far the radii reach at either
-    // end, so that the stream now gurgles deep and now trickles bright.
     const Samples surge = smoothRandom(random, n, 0.1, 0.5);
-    const Samples deep = smoothRandom(random, n, 0.05, 0.3);
-    const Samples bright = smoothRandom(random, n, 0.05, 0.3);
+    const Samples reach = smoothRandom(random, n, 0.05, 0.3);
     const double ratio = stream.mostPerSecond / stream.fewestPerSecond;
     for (double t = 0; t < seconds;) {
         const std::size_t i = frames(t) % n;
-        const double mix01 = std::clamp(0.5 + 0.12 * surge[i], 0.0, 1.0);
-        const double rate = stream.fewestPerSecond * std::pow(ratio, mix01);
-        const double largest = 0.011 * std::exp(0.25 * std::clamp(double(deep[i]), -2.0, 2.0));
-        const double smallest = 0.001 * std::exp(0.2 * std::clamp(double(bright[i]), -2.0, 2.0));
-        // Small bubbles are the more common: a big one rings up to twenty times longer, and if
-        // they were as many the stream would collapse into one low hum at its largest radius.
+        const double rate =
+            stream.fewestPerSecond * std::pow(ratio, std::clamp(0.5 + 0.2 * surge[i], 0.0, 1.0));
+        const double largest =
+            stream.largest * std::exp(0.25 * std::clamp(double(reach[i]), -2.0, 2.0));
         const double radius =
-            smallest * std::pow(largest / smallest, std::pow(random.uniform(), 1.5));
-        // Big bubbles are louder, but less so than alone (r^1.5): the small ones break at the
-        // surface, close to the ear, the big ones deeper in the water.
-        // The drifting radius range changes the colour, not the level: a calm bed stays even.
-        const double even = std::pow(largest / 0.011, -1.0);
-        addBubble(out, t, radius,
-                  even * std::pow(radius / 0.003, 0.8) * random.range(0.3, 1.0) * 0.05, true,
-                  random.range(0.05, 0.2));
+            stream.smallest * std::pow(largest / stream.smallest, std::pow(random.uniform(), 2.0));
+        addBubble(out, t, radius, std::pow(radius / 0.002, 0.5) * random.range(0.3, 1.0), true,
+                  random.range(0.05, 0.3));
         t += random.exponential(1.0 / rate);
     }
-    Samples bed = pinkNoise(random, n, 300, 3000);
-    mix(out, bed, stream.bedLevel * rms(out) / std::max(rms(bed), 1e-9) * 1.0);
-    if (stream.birdsPerSecond > 0)
-        addBirdCalls(out, random,
-                     {stream.birdsPerSecond, 2500, 4500, 2, 6, 0.06, 0.16, 0.3, 0.1, 0.25});
+    return out;
+}
+
+// Water breaking over stones: bright bursts of 5-40 ms, each with a few bubbles.
+Samples splashes(Random& random, std::size_t n, const Stream& stream) {
+    const double seconds = double(n) / kRate;
+    Samples out(n, 0.0f);
+    const Samples drift = smoothRandom(random, n, 0.03, 0.2);
+    for (double t = random.uniform(); t < seconds;) {
+        const double level = eventLevel(random);
+        const double ms = random.logUniform(5, 40);
+        Samples burst(frames(ms / 1000.0 * 3.0));
+        for (std::size_t i = 0; i < burst.size(); ++i)
+            burst[i] = float(random.gauss() * std::exp(-double(i) / kRate / (ms / 1000.0 / 2.0)));
+        Biquad::highpass(random.range(700, 1500)).run(burst);
+        Biquad::lowpass(random.range(4000, 8000)).run(burst);
+        addAt(out, t, burst, level, true);
+        for (int b = random.integer(1, 5); b > 0; --b)
+            addBubble(out, t + random.exponential(0.01), random.logUniform(0.0005, 0.003),
+                      0.3 * level * random.range(0.3, 1.0), true, random.range(0.1, 0.4));
+        const double rate = stream.splashesPerSecond *
+                            std::exp(0.3 * std::clamp(double(drift[frames(t) % n]), -2.0, 2.0));
+        t += random.exponential(1.0 / rate);
+    }
+    return out;
+}
+
+Samples stream(Random& random, std::size_t n, const Stream& stream) {
+    Samples out = babble(random, n, stream);
+    normaliseRms(out);
+    Samples splash = splashes(random, n, stream);
+    normaliseRms(splash);
+    mix(out, splash, stream.splashLevel);
+    Samples rush = pinkNoise(random, n, 500, 8000);
+    mix(out, rush, stream.rushLevel);
+    if (stream.birdsPerSecond > 0) {
+        // The birds sing from the bank, their loudest notes about as loud as the water's mean.
+        Samples birds(n, 0.0f);
+        addBirdCalls(birds, random,
+                     {stream.birdsPerSecond, 2500, 4500, 2, 6, 0.06, 0.16, 0.3, 0.4, 1.0});
+        float loudest = 1e-9f;
+        for (float v : birds)
+            loudest = std::max(loudest, std::fabs(v));
+        mix(out, birds, stream.birdLevel * rms(out) / loudest);
+    }
     reverberate(out, kForest, true);
+    Biquad::highpass(80.0).runCircular(out);
     return out;
 }
 
