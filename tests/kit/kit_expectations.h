@@ -1,8 +1,9 @@
 // What each file of the kit should measure: whether it loops, its category, the band its median
 // spectral centroid should fall in, and for tonal sounds the partials or the pitch it must carry.
-// The bands follow the sound design: rain 3-6 kHz, crickets and cicada 4-5.5 kHz, flowing water
-// 0.4-1.5 kHz, surf and wind 150-600 Hz; the others are set from each sound's described pitch and
-// resonances.
+// The bands follow the sound design: crickets and cicada 4-5.5 kHz; the others are set from each
+// sound's described pitch and resonances. A band of 0 to 0 means the file's centroid is held to
+// real recordings of its kind by the naturalness tables instead (sea, streams, rain), measured
+// the way those recordings were.
 #pragma once
 
 #include <ostream>

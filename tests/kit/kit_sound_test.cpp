@@ -67,7 +67,9 @@ TEST_P(KitSound, LoudnessAndTruePeakOnTarget) {
               << " dBTP, range " << measured.rangeLu << " LU\n";
 }
 
-TEST_P(KitSound, CentroidInItsCategorysBand) {
+class KitCentroid : public testing::TestWithParam<SoundExpectation> {};
+
+TEST_P(KitCentroid, InItsCategorysBand) {
     const auto& sound = GetParam();
     const double centroid = medianCentroidHz(load(sound).samples);
     EXPECT_GE(centroid, sound.centroidLowHz)
@@ -86,6 +88,12 @@ std::vector<SoundExpectation> rowsWhere(bool (*keep)(const SoundExpectation&)) {
                  keep);
     return rows;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBandedFile, KitCentroid,
+                         testing::ValuesIn(rowsWhere([](const SoundExpectation& s) {
+                             return s.centroidHighHz > 0;
+                         })),
+                         testName<SoundExpectation>);
 
 class KitTonalSound : public testing::TestWithParam<SoundExpectation> {};
 

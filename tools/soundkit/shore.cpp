@@ -29,7 +29,7 @@ Samples lappingShore(Random& random, std::size_t n) {
     Samples splashes(n, 0.0f), backwash(n, 0.0f), bubbles(n, 0.0f);
     for (double t = random.uniform(); t < seconds; t += random.range(2.0, 4.5)) {
         const double size = random.range(0.8, 1.0);
-        const double splash = random.range(0.4, 0.7);
+        const double splash = random.range(0.6, 1.0);
         addAt(splashes, t, lapOf(random, splash, random.range(0.2, 0.4)), size, true);
         addAt(backwash, t + splash, lapOf(random, random.range(0.3, 0.6), random.range(0.5, 0.9)),
               0.6 * size, true);
