@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "core/atomic_file.h"
+#include "core/small_text_file.h"
 #include "settings/console_colours.h"
 #include "settings/settings_line.h"
 #include "settings/system_colour_table.h"
@@ -45,30 +46,6 @@ std::optional<Colour> colourOfWord(std::int64_t word) {
     const auto role = static_cast<std::uint32_t>(word) - kSystemColourMark;
     if (role >= static_cast<std::uint32_t>(kSystemColourRoles)) return std::nullopt;
     return systemColour(static_cast<int>(role));
-}
-
-struct FileText {
-    bool present = false;
-    std::string text;
-    std::string problem; // why a present file cannot be read
-};
-
-FileText readSmallFile(const fs::path& path, std::uintmax_t largest) {
-    std::error_code error;
-    const auto status = fs::status(path, error);
-    if (!fs::exists(status)) return {};
-    // Only a plain file is read: a pipe or a device in its place could block the console.
-    if (!fs::is_regular_file(status))
-        return {true, {}, fs::is_directory(status) ? "it is a folder" : "it is not a plain file"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {true, {}, std::strerror(errno)};
-    std::string text(largest + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return {true, {}, "it cannot be read"};
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > largest)
-        return {true, {}, "it is larger than " + std::to_string(largest) + " bytes"};
-    return {true, std::move(text), {}};
 }
 
 } // namespace
@@ -201,11 +178,19 @@ void SettingsFile::apply(const BoundField& bound, std::int32_t value) {
 
 void SettingsFile::readAndApply() {
     if (path_.empty()) return;
-    const FileText file = readSmallFile(path_, kLargestFile);
-    if (!file.present) return;
-    if (!file.problem.empty()) return ignoreFile(file.problem);
+    const SmallFileRead file = readSmallTextFile(path_, kLargestFile);
+    switch (file.outcome) {
+    case SmallFileRead::Outcome::Missing:
+        return;
+    case SmallFileRead::Outcome::Unreadable:
+        return ignoreFile(file.reason);
+    case SmallFileRead::Outcome::TooLarge:
+        return ignoreFile("it is larger than " + std::to_string(kLargestFile) + " bytes");
+    case SmallFileRead::Outcome::Read:
+        break;
+    }
     std::string problem;
-    const auto values = checkedLine(file.text, problem);
+    const auto values = checkedLine(file.contents, problem);
     if (!values) return ignoreFile(problem);
     for (const FieldRun& run : applicationOrder())
         for (int number = run.first; number <= run.last; ++number)

@@ -4,7 +4,7 @@
 #include "console/console.h"
 #include "core/atomic_file.h"
 #include "core/dialogs.h"
-#include "soundscape_files/small_text_file.h"
+#include "core/small_text_file.h"
 #include "soundscape_files/soundscape_values.h"
 
 namespace sylvane::soundscape_files {
@@ -61,6 +61,7 @@ std::optional<std::string> SoundscapeFiles::readAndCheck(const std::filesystem::
                                                          std::vector<LineField>& fields) {
     const auto read = readSmallTextFile(path, kLargestFile);
     switch (read.outcome) {
+    case SmallFileRead::Outcome::Missing:
     case SmallFileRead::Outcome::Unreadable:
         return "The file could not be read: " + read.reason + ".";
     case SmallFileRead::Outcome::TooLarge:

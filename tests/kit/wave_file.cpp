@@ -1,5 +1,5 @@
-// libsndfile returns interleaved frames; the kit is mono, but a stereo replacement is read by its
-// first channel.
+// libsndfile returns interleaved frames; the kit is mono, but a stereo replacement (or a recording
+// to compare with) keeps its second channel too.
 #include "wave_file.h"
 
 #include <sndfile.h>
@@ -22,6 +22,11 @@ Wave readWave(const std::filesystem::path& file) {
     wave.samples.resize(std::size_t(read));
     for (std::size_t i = 0; i < wave.samples.size(); ++i)
         wave.samples[i] = interleaved[i * std::size_t(info.channels)];
+    if (info.channels >= 2) {
+        wave.second.resize(wave.samples.size());
+        for (std::size_t i = 0; i < wave.second.size(); ++i)
+            wave.second[i] = interleaved[i * std::size_t(info.channels) + 1];
+    }
     return wave;
 }
 

@@ -8,6 +8,7 @@ namespace kitcheck {
 
 struct Wave {
     std::vector<float> samples; // first channel, full scale = 1
+    std::vector<float> second;  // second channel of a stereo file, else empty
     int rate = 0;
     int channels = 0;
     bool pcm16 = false;

@@ -117,8 +117,9 @@ Samples alarmRing(Random& random, std::size_t n) {
     const std::array<Mode, 3> gongB{{{1485, 0.25, 1.0}, {2150, 0.18, 0.6}, {2760, 0.12, 0.4}}};
     const double cadence = 6.0;
     const double seconds = double(n) / kRate;
-    // The loop starts in the middle of a silence, so its wrap point is quiet.
-    for (double start = 2.0; start < seconds; start += cadence) {
+    // The loop starts half a second before its first ring: the wrap point stays in a silence, and
+    // an alarm that falls due is heard at once rather than after a pause.
+    for (double start = 0.5; start < seconds; start += cadence) {
         const double rate = random.range(20, 25);
         int count = 0;
         for (double t = 0; t < 2.0; t += random.jitter(1.0 / rate, 0.08), ++count) {

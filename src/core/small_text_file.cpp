@@ -1,17 +1,26 @@
-#include "soundscape_files/small_text_file.h"
+#include "core/small_text_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-namespace sylvane::soundscape_files {
+namespace sylvane {
 
 SmallFileRead readSmallTextFile(const std::filesystem::path& path, std::size_t limit) {
     SmallFileRead result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting, so a pipe in the file's place cannot hold the program up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
+        if (errno == ENOENT) result.outcome = SmallFileRead::Outcome::Missing;
         result.reason = std::strerror(errno);
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.reason = S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "Not a plain file";
+        ::close(fd);
         return result;
     }
     // One byte beyond the limit tells a file that is too large from one that just fits.
@@ -39,4 +48,4 @@ SmallFileRead readSmallTextFile(const std::filesystem::path& path, std::size_t l
     return result;
 }
 
-} // namespace sylvane::soundscape_files
+} // namespace sylvane

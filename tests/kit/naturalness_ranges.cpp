@@ -1,0 +1,109 @@
+// The ranges of real recordings, category by category. Most come from measuring several field
+// recordings of each kind after level matching; the onset ceilings of the sea and the centroid
+// bands of rain and insects come from the sound design's objective checks, which were taken from
+// real recordings too. Where only one real figure is known (the median kurtosis of fires,
+// songbirds and hooves, the crest of a fire) the range is that figure halved to doubled for
+// kurtosis and +-3 dB for crest.
+#include "naturalness_ranges.h"
+
+#include <cmath>
+
+namespace kitcheck {
+namespace {
+
+using F = Feature;
+constexpr double kInf = kUnbounded;
+
+const std::vector<NaturalnessCategory> kCategories{
+    {"sea",
+     false,
+     {{F::CentroidHz, 853, 1905},
+      {F::Flatness, 0.055, 0.3},
+      {F::LevelSpreadDb, 6.6, 12.7},
+      {F::Modulation05To2, -14, -6},
+      {F::OnsetsPerSecond, 0, 6.6}},
+     {{"ocean2.wav", {}}, {"tidal.wav", {}}, {"wavdance.wav", {}}, {"waterlap_shore.wav", {}}}},
+    {"streams",
+     false,
+     {{F::CentroidHz, 1267, 4085},
+      {F::Flatness, 0.066, 0.32},
+      {F::OnsetsPerSecond, 4, 13},
+      {F::Kurtosis, 3, 11}},
+     {{"flowater.wav", {}}, {"riverbrd.wav", {}}}},
+    {"light rain and rain on the roof",
+     false,
+     {{F::OnsetsPerSecond, 0, 3.6},
+      {F::Kurtosis, -kInf, 29},
+      {F::CrestDb, 16, 23},
+      {F::CentroidHz, 200, 3000}},
+     {{"ltrain.wav", {}}, {"rainroof.wav", {}}}},
+    {"downpour",
+     false,
+     {{F::Modulation2To8, -27, -9}, {F::OnsetsPerSecond, 0, 3.6}, {F::CentroidHz, 200, 3000}},
+     {{"downpour.wav", {}}}},
+    {"storm", false, {{F::CrestDb, 16, 23}}, {{"thunder_rain.wav", {}}}},
+    {"fire",
+     false,
+     {{F::OnsetsPerSecond, 9, 16}, {F::Kurtosis, 11.5, 46}, {F::CrestDb, 14, 20}},
+     {{"fire.wav", {}}}},
+    {"insect and night beds",
+     false,
+     {{F::OnsetsPerSecond, 0, 8.8}, {F::Kurtosis, -kInf, 5}, {F::CentroidHz, 400, 4800}},
+     {{"cricket2.wav", {}}, {"night.wav", {}}, {"jungle2.wav", {}}, {"swamp.wav", {}}}},
+    {"songbirds",
+     false,
+     {{F::CentroidHz, 0, 4200}, {F::Flatness, 0.001, 0.15}, {F::Kurtosis, 9, 36}},
+     {{"sparrow.wav", {}},
+      {"bird.wav", {}},
+      {"bird1.wav", {}},
+      {"bird3.wav", {}},
+      {"bird4.wav", {}},
+      {"birdies.wav", {}},
+      {"nightengale.wav", {}}}},
+    {"animal calls",
+     false,
+     {{F::Flatness, 0.004, 0.044}},
+     {{"moo3.wav", {{F::CentroidHz, 488, kInf}}},
+      {"horse.wav", {}},
+      {"sheep.wav", {}},
+      {"dogbark1.wav", {{F::OnsetsPerSecond, 3.6, 9}}},
+      {"PUPPY2.wav", {}},
+      {"owl.wav", {}},
+      {"OWL2.wav", {}},
+      {"seagulls_waves.wav", {}},
+      {"seagull2.wav", {}},
+      {"rooster.wav", {}},
+      {"bullfrog.wav", {{F::CentroidHz, 900, 2100}}},
+      {"crowcaw.wav", {}},
+      {"cuckoo.wav", {}}}},
+    {"thunder, foghorn, train, hooves and bells",
+     false,
+     {},
+     {{"thunderrumble2.wav", {{F::Modulation05To2, -13, 0}}},
+      {"foghornwav.wav", {{F::CentroidHz, 397, 452}}},
+      {"railroad.wav", {{F::CentroidHz, 632, 762}}},
+      {"horse1.wav", {{F::Kurtosis, 8.5, 34}}},
+      {"BIGBEN.wav", {}}}}, // no real figures yet: measured and printed only
+};
+
+} // namespace
+
+std::span<const NaturalnessCategory> naturalnessCategories() {
+    return kCategories;
+}
+
+std::vector<FeatureRange> rangesOf(const NaturalnessCategory& category, const NaturalnessRow& row) {
+    std::vector<FeatureRange> ranges = category.shared;
+    ranges.insert(ranges.end(), row.own.begin(), row.own.end());
+    return ranges;
+}
+
+bool holds(const FeatureRange& range, double figure) {
+    return !std::isnan(figure) && figure >= range.low && figure <= range.high;
+}
+
+void PrintTo(const NaturalnessCategory& category, std::ostream* out) {
+    *out << category.name;
+}
+
+} // namespace kitcheck
