@@ -23,14 +23,26 @@ struct Songbird {
     double shortestGap, longestGap; // silence between syllables
     bool motif;                     // repeats one syllable shape, like a great tit's "tea-cher"
     int voices;                     // birds singing at once
+    double rough = 0.6;             // flutter of the syllables (see syllable.h)
+    double breath = 0.4;            // noise of the air through the syrinx
+    double envelopePower = 2.5;     // higher makes each note swell and die faster
 };
 
-constexpr Songbird kSparrow{3, 6, 0.06, 0.15, 3000, 5000, 0.25, 0.1, 0.06, 0.18, false, 1};
-constexpr Songbird kTwitter{8, 16, 0.03, 0.08, 2500, 6500, 0.5, 0.2, 0.02, 0.09, false, 1};
-constexpr Songbird kWhistler{3, 6, 0.18, 0.4, 1500, 3200, 0.3, 0.15, 0.08, 0.25, false, 1};
-constexpr Songbird kTriller{6, 12, 0.05, 0.1, 2800, 5500, 0.15, 0.6, 0.01, 0.05, false, 1};
-constexpr Songbird kTitmouse{6, 10, 0.09, 0.14, 3000, 6000, 0.35, 0.0, 0.05, 0.1, true, 1};
-constexpr Songbird kChorus{10, 18, 0.04, 0.12, 2500, 6000, 0.5, 0.3, 0.03, 0.15, false, 2};
+// Most songbirds sing between 2 and 4 kHz; the notes are short and loud with longer silences
+// between them, which is what makes a song sound plucked rather than droned.
+constexpr Songbird kSparrow{3, 6, 0.06, 0.15, 3000, 4300, 0.25, 0.1, 0.1, 0.3, false, 1};
+constexpr Songbird kTwitter{8, 16, 0.03, 0.08, 2200, 4000, 0.5, 0.2, 0.05, 0.2, false, 1};
+constexpr Songbird kWhistler{3,    6,   0.15,  0.35, 1500, 3200, 0.3, 0.15,
+                             0.25, 0.6, false, 1,    1.2,  0.5,  4};
+constexpr Songbird kTriller{6, 12, 0.05, 0.1, 2200, 3800, 0.15, 0.6, 0.04, 0.12, false, 1};
+constexpr Songbird kTitmouse{6,   10,   0.08, 0.13, 2400, 4000, 0.35,
+                             0.0, 0.15, 0.3,  true, 1,    1.2,  0.5};
+constexpr Songbird kChorus{10, 18, 0.04, 0.12, 2000, 4000, 0.5, 0.3, 0.06, 0.3, false, 2};
+
+// A syllable's level: mostly moderate, now and then much louder (a Pareto draw, clamped).
+double syllableLevel(Random& random) {
+    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 2.5), 4.0) / 2.0;
+}
 
 Syllable drawSyllable(Random& random, const Songbird& bird) {
     const double start = random.range(bird.lowHz, bird.highHz);
@@ -42,6 +54,9 @@ Syllable drawSyllable(Random& random, const Songbird& bird) {
         s.trillDepth = random.range(0.03, 0.08);
     }
     s.bend = random.range(-4, 4);
+    s.rough = bird.rough * random.range(0.5, 1.5);
+    s.breath = bird.breath * random.range(0.5, 1.5);
+    s.envelopePower = bird.envelopePower;
     return s;
 }
 
@@ -57,8 +72,7 @@ Samples songbird(Random& random, const Songbird& bird, const Space& space) {
             const Syllable s = bird.motif ? (i % 2 ? b : a) : drawSyllable(random, bird);
             // Song ends a little softer and slower, as real songs do.
             const double fade = 1.0 - 0.3 * double(i) / count;
-            addAt(out, t, renderSyllable(random, s), level * fade * random.jitter(1.0, 0.15),
-                  false);
+            addAt(out, t, renderSyllable(random, s), level * fade * syllableLevel(random), false);
             t += s.seconds + random.range(bird.shortestGap, bird.longestGap);
         }
         end = std::max(end, t);
@@ -69,14 +83,14 @@ Samples songbird(Random& random, const Songbird& bird, const Space& space) {
 }
 
 // Nightingale: phrases of repeated whistles with a crescendo, rapid trills and buzzes, each phrase
-// new, over 1.5-8 kHz.
+// new, over 1.5-6 kHz.
 Samples nightingale(Random& random, std::size_t) {
     Samples out(frames(9.0), 0.0f);
     double t = 0.05;
     for (int phrase = 0; phrase < 5; ++phrase) {
         const int kind = (phrase + random.integer(0, 2)) % 3;
         const int repeats = kind == 0 ? random.integer(4, 8) : random.integer(8, 20);
-        const double hz = random.range(1500, 5000);
+        const double hz = random.range(1500, 4000);
         for (int i = 0; i < repeats; ++i) {
             Syllable s{};
             if (kind == 0) // a repeated whistle swelling up
@@ -85,13 +99,18 @@ Samples nightingale(Random& random, std::size_t) {
                 s = {random.range(0.03, 0.05), hz * 1.3, hz * 0.8, 0, 0, 3};
             else // a buzz: a fast, deep trill
                 s = {random.range(0.06, 0.1), hz * 0.7, hz * 0.75, random.range(80, 120), 0.15};
+            s.rough = random.range(0.3, 0.9);
+            s.breath = random.range(0.25, 0.5);
+            s.envelopePower = 2.5;
             const double crescendo = kind == 0 ? 0.4 + 0.6 * double(i) / repeats : 0.8;
-            addAt(out, t, renderSyllable(random, s), crescendo, false);
+            addAt(out, t, renderSyllable(random, s), crescendo * syllableLevel(random), false);
             t += s.seconds + (kind == 1 ? 0.015 : random.range(0.04, 0.09));
         }
         // A closing flourish: one high up-sweep.
-        addAt(out, t, renderSyllable(random, {0.12, 3000, random.range(6000, 8000), 0, 0, -3}), 0.7,
-              false);
+        addAt(out, t,
+              renderSyllable(random,
+                             {0.12, 2500, random.range(4500, 6000), 0, 0, -3, 0.15, 0.6, 0.4}),
+              0.7, false);
         t += random.range(0.4, 0.8);
         if (t > 6.5) break;
     }
