@@ -96,9 +96,9 @@ Samples cuckoo(Random& random, std::size_t) {
                 phase += kTwoPi * hz / kRate;
                 const double envelope = std::min(1.0, x / 0.1) * std::min(1.0, (1.0 - x) / 0.25);
                 note[i] = float(envelope * (std::sin(phase) + 0.2 * std::sin(2 * phase) +
-                                            0.12 * random.gauss()));
+                                            0.36 * random.gauss()));
             }
-            Biquad::lowpass(hz * 4).run(note);
+            Biquad::lowpass(hz * 3.5).run(note);
             addAt(out, t, note, 1.0, false);
             t += double(note.size()) / kRate + 0.06;
         }

@@ -124,13 +124,16 @@ Samples nightingale(Random& random, std::size_t) {
 Samples gullCall(Random& random, double seconds, double hz) {
     Samples out(frames(seconds));
     double phase = 0, last = 0;
+    const double harshness = random.range(0.7, 1.3), rise = random.range(0.15, 0.35);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = double(i) / double(out.size());
-        const double contour = hz * (1.0 + 0.25 * std::sin(kTwoPi * 0.5 * x) - 0.15 * x);
+        const double contour = hz * (1.0 + rise * std::sin(kTwoPi * 0.5 * x) - 0.15 * x);
         phase += kTwoPi * contour * random.jitter(1.0, 0.02) / kRate;
-        const double feedback = 0.6 + 0.4 * std::sin(kTwoPi * 0.5 * x);
+        const double feedback = harshness * (0.6 + 0.4 * std::sin(kTwoPi * 0.5 * x));
         last = std::sin(phase + feedback * last);
-        out[i] = float(last * std::pow(std::sin(kTwoPi * 0.5 * x), 0.8));
+        // The air rushing through: noise riding on the tone.
+        const double voiced = last + 0.15 * random.gauss();
+        out[i] = float(voiced * std::pow(std::sin(kTwoPi * 0.5 * x), 0.8));
     }
     Samples formant = out;
     Biquad::bandpass(random.range(1800, 2400), 2).run(formant);
@@ -148,9 +151,10 @@ Samples gulls(Random& random, bool withWaves) {
         const int calls = random.integer(3, 6);
         for (int i = 0; i < calls && t < seconds; ++i) {
             const bool longCall = i == 0 || random.chance(0.3);
-            const double length = longCall ? random.range(0.4, 0.7) : random.range(0.12, 0.2);
-            addAt(out, t, gullCall(random, length, hz), gull == 0 ? 1.0 : 0.6, false);
-            t += length + random.range(0.08, 0.3);
+            const double length = longCall ? random.range(0.4, 0.7) : random.range(0.1, 0.25);
+            addAt(out, t, gullCall(random, length, hz * random.jitter(1.0, 0.1)),
+                  (gull == 0 ? 1.0 : 0.6) * random.jitter(1.0, 0.3), false);
+            t += length + 0.05 + random.exponential(0.18);
         }
     }
     reverberate(out, kOpenAir, false);
@@ -159,7 +163,7 @@ Samples gulls(Random& random, bool withWaves) {
         Samples sea = pinkNoise(random, out.size(), 60, 2500);
         for (std::size_t i = 0; i < sea.size(); ++i) {
             const double x = double(i) / double(sea.size());
-            sea[i] *= float(0.12 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
+            sea[i] *= float(0.08 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
         }
         mix(out, sea, 1.0);
     }
@@ -223,23 +227,32 @@ struct Hoot {
     double at, seconds, startHz, endHz, level;
 };
 
-// Owls and the loon: near-sine notes with a little vibrato and breath, low-passed.
-Samples hoots(Random& random, std::span<const Hoot> notes, double lowpassHz, const Space& space) {
+// Owls and the loon: near-sine notes with a little vibrato, low-passed; an owl also breathes
+// audibly (breathLevel), the loon far over the lake does not.
+Samples hoots(Random& random, std::span<const Hoot> notes, double lowpassHz, const Space& space,
+              double breathLevel) {
     double end = 0;
     for (const Hoot& h : notes)
         end = std::max(end, h.at + h.seconds);
     Samples out(frames(end + space.decaySeconds + 0.3), 0.0f);
+    Samples breaths(out.size(), 0.0f);
     for (const Hoot& h : notes) {
-        Syllable s{h.seconds, h.startHz, h.endHz, random.range(4, 7), 0.008, -1.5, 0.08};
+        Syllable s{h.seconds, h.startHz, h.endHz, random.range(4, 7),
+                   0.008,     -1.5,      0.08,    breathLevel > 0.5 ? 0.3 : 0.0};
         Samples note = renderSyllable(random, s);
+        // The breath through the owl's throat: noise following the hoot's envelope, spread over
+        // a few octaves above it. It is not low-passed with the tone: the hiss carries further.
         Samples breath(note.size());
+        OnePole follow(20);
         for (std::size_t i = 0; i < breath.size(); ++i)
-            breath[i] = float(random.gauss() * std::fabs(note[i]));
-        Biquad::bandpass(h.startHz, 3).run(breath);
-        mix(note, breath, 0.15);
+            breath[i] = float(random.gauss() * follow.process(std::fabs(note[i])));
+        Biquad::bandpass(h.startHz * 2, 0.4).run(breath);
         addAt(out, h.at, note, h.level, false);
+        addAt(breaths, h.at, breath, h.level, false);
     }
     Biquad::lowpass(lowpassHz).run(out);
+    Biquad::lowpass(6000).run(breaths);
+    mix(out, breaths, breathLevel);
     reverberate(out, space, false);
     return out;
 }
@@ -250,7 +263,7 @@ Samples tawnyOwl(Random& random, std::size_t) {
                                      {2.5, 0.18, hz * 1.08, hz, 0.6},
                                      {3.0, 0.2, hz * 1.1, hz * 1.02, 0.7},
                                      {3.35, 1.1, hz * 1.12, hz * 0.95, 0.9}}};
-    return hoots(random, notes, 2500, kForest);
+    return hoots(random, notes, 2500, kForest, 0.9);
 }
 
 Samples greatHornedOwl(Random& random, std::size_t) {
@@ -262,7 +275,7 @@ Samples greatHornedOwl(Random& random, std::size_t) {
         notes.push_back({t, length, hz * 1.03, hz * 0.97, i == 0 ? 0.8 : 1.0});
         t += length + (i == 0 ? 0.35 : 0.12);
     }
-    return hoots(random, notes, 1500, kForest);
+    return hoots(random, notes, 1500, kForest, 0.9);
 }
 
 Samples loon(Random& random, std::size_t) {
@@ -271,7 +284,7 @@ Samples loon(Random& random, std::size_t) {
                                      {1.6, 1.6, hz * 1.5, hz * 1.45, 1.0},
                                      {3.4, 0.9, hz * 1.45, hz * 1.8, 0.9},
                                      {4.5, 1.5, hz * 1.8, hz * 1.5, 0.9}}};
-    return hoots(random, notes, 4000, kLake);
+    return hoots(random, notes, 4000, kLake, 0.0);
 }
 
 SoundRecipe songRow(std::string_view file, const Songbird& bird) {
