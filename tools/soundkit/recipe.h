@@ -26,6 +26,7 @@ std::vector<SoundRecipe> wetlandRecipes();
 std::vector<SoundRecipe> seaRecipes();
 std::vector<SoundRecipe> waterRecipes();
 std::vector<SoundRecipe> rainRecipes();
+std::vector<SoundRecipe> thunderRecipes();
 std::vector<SoundRecipe> birdRecipes();
 std::vector<SoundRecipe> animalRecipes();
 std::vector<SoundRecipe> objectRecipes();

@@ -7,7 +7,7 @@ std::vector<SoundRecipe> allRecipes() {
     std::vector<SoundRecipe> all;
     for (auto family :
          {fireRecipes, insectRecipes, wetlandRecipes, seaRecipes, waterRecipes, rainRecipes,
-          birdRecipes, animalRecipes, objectRecipes, bellRecipes, engineRecipes}) {
+          thunderRecipes, birdRecipes, animalRecipes, objectRecipes, bellRecipes, engineRecipes}) {
         auto rows = family();
         all.insert(all.end(), rows.begin(), rows.end());
     }
