@@ -5,6 +5,7 @@
 #include "modes.h"
 #include "recipe.h"
 #include "reverb.h"
+#include "spectrum.h"
 #include "voice.h"
 
 #include <algorithm>
@@ -199,7 +200,8 @@ Samples whinny(Random& random, std::size_t) {
     return out;
 }
 
-// Hooves at a trot on firm ground: two-beat pairs, each hit ringing ground and hoof modes.
+// Hooves at a trot on firm ground: two-beat pairs, each hit ringing ground and hoof modes, with the
+// grit under the hoof scraping for a few tens of milliseconds after it.
 Samples hooves(Random& random, std::size_t) {
     const double seconds = random.range(3, 4);
     Samples out(frames(seconds + 0.8), 0.0f);
@@ -207,13 +209,24 @@ Samples hooves(Random& random, std::size_t) {
     for (double t = 0.05; t < seconds; t += random.jitter(stride, 0.04)) {
         for (double offset : {0.0, random.range(0.09, 0.14)}) {
             const double pitch = random.jitter(1.0, 0.05);
-            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.05, 1.0},
-                                             {random.range(400, 600) * pitch, 0.04, 0.6},
-                                             {random.range(1500, 2200) * pitch, 0.02, 0.35},
-                                             {random.range(2300, 3000) * pitch, 0.015, 0.25}}};
-            strike(out, t + offset, modes, random.jitter(1.0, 0.2), false);
+            const double level = random.jitter(1.0, 0.2);
+            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.12, 1.0},
+                                             {random.range(400, 600) * pitch, 0.1, 0.6},
+                                             {random.range(1500, 2200) * pitch, 0.15, 0.2},
+                                             {random.range(2300, 3000) * pitch, 0.12, 0.12}}};
+            strike(out, t + offset, modes, level, false);
+            Samples grit(frames(random.range(0.1, 0.2)));
+            const double decay = random.range(0.04, 0.08);
+            for (std::size_t i = 0; i < grit.size(); ++i)
+                grit[i] = float(random.gauss() * std::min(1.0, double(i) / kRate / 0.004) *
+                                std::exp(-double(i) / kRate / decay));
+            Biquad::bandpass(random.range(1500, 3500), 1.0).run(grit);
+            addAt(out, t + offset + 0.002, grit, level * random.range(0.15, 0.3), false);
         }
     }
+    // The yard around the horse: a faint outdoor air under the hits.
+    Samples air = pinkNoise(random, out.size(), 200, 6000);
+    mix(out, air, 0.04 * rms(out) / std::max(rms(air), 1e-9));
     Biquad::lowpass(5000).run(out);
     reverberate(out, kOpenAir, false);
     return out;
