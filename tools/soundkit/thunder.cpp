@@ -74,7 +74,7 @@ Samples renderRollingThunder(Random& random, const Storm& storm) {
     // Surges at Poisson times, loudest early on; their levels are heavy-tailed so one or two
     // stand out of the roll.
     for (double t = random.range(0.05, 0.2); t < storm.rumbleSeconds;
-         t += 0.45 + random.exponential(0.7)) {
+         t += 0.35 + random.exponential(0.45)) {
         const double fade = std::exp(-t / (storm.rumbleSeconds * 0.5));
         const double level = fade * std::min(std::pow(1.0 - random.uniform(), -1.0 / 1.5), 5.0);
         addSurge(out, random, t, random.range(0.3, 0.9), level, storm.distance);
@@ -84,16 +84,16 @@ Samples renderRollingThunder(Random& random, const Storm& storm) {
     Biquad::lowpass(cutoff).run(out);
     Biquad::lowpass(cutoff * 1.2).run(out);
     Biquad::highpass(25).run(out);
-    // The crackle of the nearer parts: noise between 400 Hz and 2.5 kHz following the rumble's
+    // The crackle of the nearer parts: noise between 400 Hz and 2 kHz following the rumble's
     // envelope, so it surges with the roll.
     Samples crackle(out.size());
     OnePole follow(8);
     for (std::size_t i = 0; i < out.size(); ++i)
         crackle[i] = float(random.gauss() * follow.process(std::fabs(out[i])));
     Biquad::highpass(400).run(crackle);
-    Biquad::lowpass(2500).run(crackle);
-    Biquad::lowpass(2500).run(crackle);
-    mix(out, crackle, 1.2 * (1.0 - storm.distance));
+    for (int pass = 0; pass < 4; ++pass)
+        Biquad::lowpass(2000).run(crackle);
+    mix(out, crackle, 0.25 * (1.0 - storm.distance));
     normaliseRms(out, 0.2);
     return out;
 }
