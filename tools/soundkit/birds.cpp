@@ -163,7 +163,7 @@ Samples gulls(Random& random, bool withWaves) {
         Samples sea = pinkNoise(random, out.size(), 60, 2500);
         for (std::size_t i = 0; i < sea.size(); ++i) {
             const double x = double(i) / double(sea.size());
-            sea[i] *= float(0.08 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
+            sea[i] *= float(0.035 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
         }
         mix(out, sea, 1.0);
     }
