@@ -18,7 +18,7 @@ Samples renderFrogCall(Random& random, const FrogCall& call) {
         const double x = t / call.seconds;
         phase += kTwoPi * pitch * (1.0 - 0.08 * x) * random.jitter(1.0, 0.01) / kRate;
         double source = std::exp(call.brightness * (std::cos(phase) - 1.0));
-        source *= 1.0 + call.rasp * random.gauss();
+        if (call.rasp > 0) source *= 1.0 + call.rasp * random.gauss();
         const double pulses =
             pulseHz > 0 ? std::pow(0.5 - 0.5 * std::cos(kTwoPi * pulseHz * t), 1.5) : 1.0;
         const double envelope = std::min(1.0, x * 12.0) * std::pow(1.0 - x, 0.7);

@@ -90,6 +90,9 @@ Samples bullfrog(Random& random, std::size_t) {
         addAt(out, t, renderFrogCall(random, call), random.jitter(1.0, 0.15), false);
         t += call.seconds + random.range(0.1, 0.3) + random.exponential(0.15);
     }
+    // The rasp of the call reaches a few octaves above its 1.4 kHz ring, not to the top.
+    Biquad::lowpass(6000).run(out);
+    Biquad::lowpass(6000).run(out);
     reverberate(out, kLake, false);
     return out;
 }
