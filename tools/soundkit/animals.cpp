@@ -152,8 +152,9 @@ Samples rooster(Random& random, std::size_t) {
     const double base = random.range(550, 650);
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         const bool last = i + 1 == lengths.size();
-        const double hz = base * (1.0 + 0.08 * double(i));
-        const Voice voice{lengths[i],
+        const double hz = base * (1.0 + 0.08 * double(i)) * random.jitter(1.0, 0.03);
+        const double length = random.jitter(lengths[i], 0.15);
+        const Voice voice{length,
                           hz,
                           hz * 1.1,
                           last ? base * 0.75 : hz,
@@ -167,8 +168,9 @@ Samples rooster(Random& random, std::size_t) {
                           0.5,
                           0.03,
                           0.15};
-        addAt(out, t, renderVoice(random, voice), last ? 1.0 : 0.85, false);
-        t += lengths[i] + 0.04;
+        addAt(out, t, renderVoice(random, voice), (last ? 1.0 : 0.85) * random.jitter(1.0, 0.1),
+              false);
+        t += length + random.range(0.02, 0.07);
     }
     Biquad::lowpass(6500).run(out);
     reverberate(out, kOpenAir, false);

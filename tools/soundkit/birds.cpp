@@ -259,10 +259,13 @@ Samples hoots(Random& random, std::span<const Hoot> notes, double lowpassHz, con
 
 Samples tawnyOwl(Random& random, std::size_t) {
     const double hz = random.range(600, 700);
-    const std::array<Hoot, 4> notes{{{0.05, 0.9, hz * 1.05, hz * 0.97, 1.0},
-                                     {2.5, 0.18, hz * 1.08, hz, 0.6},
-                                     {3.0, 0.2, hz * 1.1, hz * 1.02, 0.7},
-                                     {3.35, 1.1, hz * 1.12, hz * 0.95, 0.9}}};
+    // The pause after the first hoot and the quick "hu, hu" differ from call to call.
+    const double second = random.range(2.0, 3.0), third = second + random.range(0.4, 0.6);
+    const double fourth = third + random.range(0.3, 0.45);
+    const std::array<Hoot, 4> notes{{{0.05, random.range(0.8, 1.0), hz * 1.05, hz * 0.97, 1.0},
+                                     {second, 0.18, hz * 1.08, hz, 0.6},
+                                     {third, 0.2, hz * 1.1, hz * 1.02, 0.7},
+                                     {fourth, random.range(0.9, 1.2), hz * 1.12, hz * 0.95, 0.9}}};
     return hoots(random, notes, 2500, kForest, 0.9);
 }
 
