@@ -2,8 +2,9 @@
 // spectral centroid should fall in, and for tonal sounds the partials or the pitch it must carry.
 // The bands follow the sound design: crickets and cicada 4-5.5 kHz; the others are set from each
 // sound's described pitch and resonances. A band of 0 to 0 means the file's centroid is held to
-// real recordings of its kind by the naturalness tables instead (sea, streams, rain), measured
-// the way those recordings were.
+// real recordings of its kind by the naturalness tables instead (sea, streams, rain, the cow, the
+// bullfrog), measured the way those recordings were, or that its strongest peak holds its pitch
+// (the owls, whose breath lifts this centroid measure far above the hoot).
 #pragma once
 
 #include <ostream>

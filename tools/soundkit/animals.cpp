@@ -5,8 +5,10 @@
 #include "modes.h"
 #include "recipe.h"
 #include "reverb.h"
+#include "spectrum.h"
 #include "voice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace soundkit {
@@ -21,56 +23,122 @@ struct Call {
 };
 
 // Cow: pitch 80-130 Hz, a 0.45 m vocal tract (formants at odd multiples of c/4L), F1 rising as
-// the mouth opens ("mm" to "oo").
-constexpr Call kCow{
-    {2.2, 95, 125, 85, 0.3, 4, 0.01, {150, 520, 900}, {330, 700, 1100}, 90, 0.05, 0.55},
-    1,
-    2,
-    0.6,
-    1.2,
-    kOpenAir,
-    1500};
-constexpr Call kSheep{
-    {0.9, 330, 370, 300, 0.3, 7, 0.07, {650, 1600, 2500}, {800, 1800, 2700}, 120, 0.15, 0.5},
-    1,
-    2,
-    0.4,
-    0.9,
-    kOpenAir,
-    4000};
-constexpr Call kDog{
-    {0.16, 450, 600, 420, 0.35, 0, 0, {900, 1800, 3000}, {800, 1700, 2900}, 200, 0.45, 0.45},
-    2,
-    3,
-    0.15,
-    0.35,
-    kOpenAir,
-    6000};
-constexpr Call kPuppy{
-    {0.2, 1400, 1450, 800, 0.15, 0, 0, {1500, 3000, 4200}, {1200, 2600, 4000}, 200, 0.2, 0.5},
-    3,
-    5,
-    0.1,
-    0.4,
-    kRoom,
-    6000};
+// the mouth opens ("mm" to "oo"); the open mouth lets the upper harmonics through, so a moo is
+// brighter than its low pitch suggests.
+constexpr Call kCow{{2.2,
+                     95,
+                     125,
+                     85,
+                     0.3,
+                     4,
+                     0.01,
+                     {300, 750, 1600},
+                     {480, 950, 2000},
+                     130,
+                     0.15,
+                     0.45,
+                     0.02,
+                     0.12,
+                     0.15,
+                     12},
+                    1,
+                    2,
+                    0.6,
+                    1.2,
+                    kOpenAir,
+                    4500};
+constexpr Call kSheep{{0.9,
+                       330,
+                       370,
+                       300,
+                       0.3,
+                       7,
+                       0.07,
+                       {650, 1600, 2500},
+                       {800, 1800, 2700},
+                       120,
+                       0.3,
+                       0.5,
+                       0.03,
+                       0.15,
+                       0.04,
+                       6},
+                      1,
+                      2,
+                      0.4,
+                      0.9,
+                      kOpenAir,
+                      5000};
+// A dog barks in runs, each bark sudden and harsh.
+constexpr Call kDog{{0.13,
+                     450,
+                     600,
+                     420,
+                     0.3,
+                     0,
+                     0,
+                     {900, 1800, 3000},
+                     {800, 1700, 2900},
+                     250,
+                     0.6,
+                     0.45,
+                     0.05,
+                     0.25,
+                     0.004,
+                     6,
+                     18},
+                    5,
+                    8,
+                    0.06,
+                    0.3,
+                    kOpenAir,
+                    7000};
+constexpr Call kPuppy{{0.2,
+                       1400,
+                       1450,
+                       800,
+                       0.15,
+                       0,
+                       0,
+                       {1500, 3000, 4200},
+                       {1200, 2600, 4000},
+                       200,
+                       0.35,
+                       0.5,
+                       0.04,
+                       0.2,
+                       0.01,
+                       4},
+                      3,
+                      5,
+                      0.1,
+                      0.4,
+                      kRoom,
+                      7000};
 
 Samples repeatCall(Random& random, const Call& call) {
     const int count = random.integer(call.fewest, call.most);
-    Samples out(
-        frames(count * (call.voice.seconds * 1.2 + call.longGap) + call.space.decaySeconds + 0.3),
-        0.0f);
+    Samples out(frames(count * (call.voice.seconds * 1.35 + call.longGap * 1.5) +
+                       call.space.decaySeconds + 0.3),
+                0.0f);
     double t = 0.05;
     for (int i = 0; i < count; ++i) {
         Voice voice = call.voice;
-        voice.seconds = random.jitter(voice.seconds, 0.2);
-        const double pitch = random.jitter(1.0, 0.06);
-        voice.startHz *= pitch;
+        // No two calls alike: each has its own length, pitch, contour and level, and the pauses
+        // are uneven.
+        voice.seconds = random.jitter(voice.seconds, 0.3);
+        const double pitch = random.jitter(1.0, 0.12);
+        voice.startHz *= pitch * random.jitter(1.0, 0.05);
         voice.peakHz *= pitch;
-        voice.endHz *= pitch;
-        addAt(out, t, renderVoice(random, voice), random.jitter(1.0, 0.15), false);
-        t += voice.seconds + random.range(call.shortGap, call.longGap);
+        voice.endHz *= pitch * random.jitter(1.0, 0.05);
+        voice.peakAt = std::clamp(random.jitter(voice.peakAt, 0.3), 0.1, 0.9);
+        addAt(out, t, renderVoice(random, voice), random.jitter(1.0, 0.3), false);
+        t += voice.seconds +
+             std::min(call.shortGap + random.exponential((call.longGap - call.shortGap) / 2),
+                      call.longGap * 1.5);
     }
+    // Two low-passes in a row: the breath noise must not hiss far above the voice.
+    Biquad::lowpass(call.lowpassHz).run(out);
     Biquad::lowpass(call.lowpassHz).run(out);
     reverberate(out, call.space, false);
     return out;
@@ -84,13 +152,27 @@ Samples rooster(Random& random, std::size_t) {
     const double base = random.range(550, 650);
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         const bool last = i + 1 == lengths.size();
-        const double hz = base * (1.0 + 0.08 * double(i));
-        const Voice voice{lengths[i],        hz,  hz * 1.1, last ? base * 0.75 : hz,
-                          last ? 0.2 : 0.5,  0,   0,        {900, 1900, 2900},
-                          {800, 1700, 2800}, 180, 0.35,     0.5};
-        addAt(out, t, renderVoice(random, voice), last ? 1.0 : 0.85, false);
-        t += lengths[i] + 0.04;
+        const double hz = base * (1.0 + 0.08 * double(i)) * random.jitter(1.0, 0.03);
+        const double length = random.jitter(lengths[i], 0.15);
+        const Voice voice{length,
+                          hz,
+                          hz * 1.1,
+                          last ? base * 0.75 : hz,
+                          last ? 0.2 : 0.5,
+                          0,
+                          0,
+                          {900, 1900, 2900},
+                          {800, 1700, 2800},
+                          180,
+                          0.5,
+                          0.5,
+                          0.03,
+                          0.15};
+        addAt(out, t, renderVoice(random, voice), (last ? 1.0 : 0.85) * random.jitter(1.0, 0.1),
+              false);
+        t += length + random.range(0.02, 0.07);
     }
+    Biquad::lowpass(6500).run(out);
     reverberate(out, kOpenAir, false);
     return out;
 }
@@ -99,8 +181,8 @@ Samples rooster(Random& random, std::size_t) {
 // about 9 Hz (one smooth sweep would sound like a slide whistle).
 Samples whinny(Random& random, std::size_t) {
     const double seconds = random.range(1.4, 1.9);
-    const Voice low{seconds,           380, 400, 230, 0.15, 9, 0.05, {700, 1300, 2500},
-                    {600, 1200, 2400}, 150, 0.3, 0.5};
+    const Voice low{seconds,           380, 400,  230, 0.15, 9,  0.05, {700, 1300, 2500},
+                    {600, 1200, 2400}, 150, 0.45, 0.5, 0.04, 0.2};
     Samples out = renderVoice(random, low);
     Samples whistle(out.size());
     double phase = 0;
@@ -114,12 +196,14 @@ Samples whinny(Random& random, std::size_t) {
         whistle[i] = float(envelope * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
     }
     mix(out, whistle, 0.8);
+    Biquad::lowpass(6000).run(out);
     out.resize(out.size() + frames(1.0), 0.0f);
     reverberate(out, kOpenAir, false);
     return out;
 }
 
-// Hooves at a trot on firm ground: two-beat pairs, each hit ringing ground and hoof modes.
+// Hooves at a trot on firm ground: two-beat pairs, each hit ringing ground and hoof modes, with the
+// grit under the hoof scraping for a few tens of milliseconds after it.
 Samples hooves(Random& random, std::size_t) {
     const double seconds = random.range(3, 4);
     Samples out(frames(seconds + 0.8), 0.0f);
@@ -127,13 +211,24 @@ Samples hooves(Random& random, std::size_t) {
     for (double t = 0.05; t < seconds; t += random.jitter(stride, 0.04)) {
         for (double offset : {0.0, random.range(0.09, 0.14)}) {
             const double pitch = random.jitter(1.0, 0.05);
-            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.05, 1.0},
-                                             {random.range(400, 600) * pitch, 0.04, 0.6},
-                                             {random.range(1500, 2200) * pitch, 0.02, 0.35},
-                                             {random.range(2300, 3000) * pitch, 0.015, 0.25}}};
-            strike(out, t + offset, modes, random.jitter(1.0, 0.2), false);
+            const double level = random.jitter(1.0, 0.2);
+            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.12, 1.0},
+                                             {random.range(400, 600) * pitch, 0.1, 0.6},
+                                             {random.range(1500, 2200) * pitch, 0.15, 0.2},
+                                             {random.range(2300, 3000) * pitch, 0.12, 0.12}}};
+            strike(out, t + offset, modes, level, false);
+            Samples grit(frames(random.range(0.1, 0.2)));
+            const double decay = random.range(0.04, 0.08);
+            for (std::size_t i = 0; i < grit.size(); ++i)
+                grit[i] = float(random.gauss() * std::min(1.0, double(i) / kRate / 0.004) *
+                                std::exp(-double(i) / kRate / decay));
+            Biquad::bandpass(random.range(1500, 3500), 1.0).run(grit);
+            addAt(out, t + offset + 0.002, grit, level * random.range(0.15, 0.3), false);
         }
     }
+    // The yard around the horse: a faint outdoor air under the hits.
+    Samples air = pinkNoise(random, out.size(), 200, 6000);
+    mix(out, air, 0.04 * rms(out) / std::max(rms(air), 1e-9));
     Biquad::lowpass(5000).run(out);
     reverberate(out, kOpenAir, false);
     return out;

@@ -1,6 +1,7 @@
 // Bells and clocks: the tower clock (Westminster quarters and the hour), the cuckoo clock and the
 // alarm ring. A church-style bell rings partials at fixed ratios to its strike note (hum 0.5,
-// prime 1, tierce 1.2, quint 1.5, nominal 2, upper partials 2.5, 3, 4), each a close doublet that
+// prime 1, tierce 1.2, quint 1.5, nominal 2, upper partials 2.5, 3, 4 and a few slightly sharp ones
+// above that ring only briefly), each a close doublet that
 // beats slowly; the hum rings longest. The alarm is an electromechanical bell: a clapper striking
 // two gongs 20-25 times a second, two seconds on, four off.
 #include "filters.h"
@@ -19,14 +20,17 @@ struct Partial {
     double ratio, decaySeconds, level;
 };
 
-constexpr std::array<Partial, 8> kBellPartials{{{0.5, 7.0, 0.45},
-                                                {1.0, 5.0, 0.8},
-                                                {1.2, 4.0, 0.5},
-                                                {1.5, 2.5, 0.25},
-                                                {2.0, 3.0, 0.7},
-                                                {2.5, 1.5, 0.3},
-                                                {3.0, 1.0, 0.2},
-                                                {4.0, 0.6, 0.12}}};
+constexpr std::array<Partial, 11> kBellPartials{{{0.5, 7.0, 0.45},
+                                                 {1.0, 5.0, 0.8},
+                                                 {1.2, 4.0, 0.5},
+                                                 {1.5, 2.5, 0.25},
+                                                 {2.0, 3.0, 0.7},
+                                                 {2.5, 1.5, 0.3},
+                                                 {3.0, 1.0, 0.2},
+                                                 {4.0, 0.6, 0.12},
+                                                 {5.04, 0.5, 0.1},
+                                                 {6.12, 0.4, 0.08},
+                                                 {8.25, 0.3, 0.06}}};
 
 void ringBell(Samples& out, Random& random, double at, double strikeHz, double gain) {
     std::vector<Mode> modes;
@@ -36,12 +40,14 @@ void ringBell(Samples& out, Random& random, double at, double strikeHz, double g
         modes.push_back({strikeHz * p.ratio + beat, p.decaySeconds * 0.9, p.level * 0.6});
     }
     strike(out, at, modes, gain, false);
-    // The clapper's 4 ms click.
-    Samples click(frames(0.004));
+    // The clapper's strike: a few milliseconds of noise, swelling and fading (a metal clapper on
+    // bronze thuds more than it ticks).
+    Samples click(frames(random.range(0.004, 0.008)));
     for (std::size_t i = 0; i < click.size(); ++i)
-        click[i] = float(random.gauss() * (1.0 - double(i) / double(click.size())));
+        click[i] =
+            float(random.gauss() * std::sin(kTwoPi * 0.5 * double(i) / double(click.size())));
     Biquad::bandpass(strikeHz * 6, 2).run(click);
-    addAt(out, at, click, gain * 0.5, false);
+    addAt(out, at, click, gain * 0.3, false);
 }
 
 // The four quarter bells and the hour bell.
@@ -96,9 +102,9 @@ Samples cuckoo(Random& random, std::size_t) {
                 phase += kTwoPi * hz / kRate;
                 const double envelope = std::min(1.0, x / 0.1) * std::min(1.0, (1.0 - x) / 0.25);
                 note[i] = float(envelope * (std::sin(phase) + 0.2 * std::sin(2 * phase) +
-                                            0.12 * random.gauss()));
+                                            0.36 * random.gauss()));
             }
-            Biquad::lowpass(hz * 4).run(note);
+            Biquad::lowpass(hz * 3.5).run(note);
             addAt(out, t, note, 1.0, false);
             t += double(note.size()) / kRate + 0.06;
         }

@@ -23,14 +23,26 @@ struct Songbird {
     double shortestGap, longestGap; // silence between syllables
     bool motif;                     // repeats one syllable shape, like a great tit's "tea-cher"
     int voices;                     // birds singing at once
+    double rough = 0.6;             // flutter of the syllables (see syllable.h)
+    double breath = 0.4;            // noise of the air through the syrinx
+    double envelopePower = 2.5;     // higher makes each note swell and die faster
 };
 
-constexpr Songbird kSparrow{3, 6, 0.06, 0.15, 3000, 5000, 0.25, 0.1, 0.06, 0.18, false, 1};
-constexpr Songbird kTwitter{8, 16, 0.03, 0.08, 2500, 6500, 0.5, 0.2, 0.02, 0.09, false, 1};
-constexpr Songbird kWhistler{3, 6, 0.18, 0.4, 1500, 3200, 0.3, 0.15, 0.08, 0.25, false, 1};
-constexpr Songbird kTriller{6, 12, 0.05, 0.1, 2800, 5500, 0.15, 0.6, 0.01, 0.05, false, 1};
-constexpr Songbird kTitmouse{6, 10, 0.09, 0.14, 3000, 6000, 0.35, 0.0, 0.05, 0.1, true, 1};
-constexpr Songbird kChorus{10, 18, 0.04, 0.12, 2500, 6000, 0.5, 0.3, 0.03, 0.15, false, 2};
+// Most songbirds sing between 2 and 4 kHz; the notes are short and loud with longer silences
+// between them, which is what makes a song sound plucked rather than droned.
+constexpr Songbird kSparrow{3, 6, 0.06, 0.15, 3000, 4300, 0.25, 0.1, 0.1, 0.3, false, 1};
+constexpr Songbird kTwitter{8, 16, 0.03, 0.08, 2200, 4000, 0.5, 0.2, 0.05, 0.2, false, 1};
+constexpr Songbird kWhistler{3,    6,   0.15,  0.35, 1500, 3200, 0.3, 0.15,
+                             0.25, 0.6, false, 1,    1.2,  0.5,  4};
+constexpr Songbird kTriller{6, 12, 0.05, 0.1, 2200, 3800, 0.15, 0.6, 0.04, 0.12, false, 1};
+constexpr Songbird kTitmouse{6,   10,   0.08, 0.13, 2400, 4000, 0.35,
+                             0.0, 0.15, 0.3,  true, 1,    1.2,  0.5};
+constexpr Songbird kChorus{10, 18, 0.04, 0.12, 2000, 4000, 0.5, 0.3, 0.06, 0.3, false, 2};
+
+// A syllable's level: mostly moderate, now and then much louder (a Pareto draw, clamped).
+double syllableLevel(Random& random) {
+    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 2.5), 4.0) / 2.0;
+}
 
 Syllable drawSyllable(Random& random, const Songbird& bird) {
     const double start = random.range(bird.lowHz, bird.highHz);
@@ -42,6 +54,9 @@ Syllable drawSyllable(Random& random, const Songbird& bird) {
         s.trillDepth = random.range(0.03, 0.08);
     }
     s.bend = random.range(-4, 4);
+    s.rough = bird.rough * random.range(0.5, 1.5);
+    s.breath = bird.breath * random.range(0.5, 1.5);
+    s.envelopePower = bird.envelopePower;
     return s;
 }
 
@@ -57,8 +72,7 @@ Samples songbird(Random& random, const Songbird& bird, const Space& space) {
             const Syllable s = bird.motif ? (i % 2 ? b : a) : drawSyllable(random, bird);
             // Song ends a little softer and slower, as real songs do.
             const double fade = 1.0 - 0.3 * double(i) / count;
-            addAt(out, t, renderSyllable(random, s), level * fade * random.jitter(1.0, 0.15),
-                  false);
+            addAt(out, t, renderSyllable(random, s), level * fade * syllableLevel(random), false);
             t += s.seconds + random.range(bird.shortestGap, bird.longestGap);
         }
         end = std::max(end, t);
@@ -69,14 +83,14 @@ Samples songbird(Random& random, const Songbird& bird, const Space& space) {
 }
 
 // Nightingale: phrases of repeated whistles with a crescendo, rapid trills and buzzes, each phrase
-// new, over 1.5-8 kHz.
+// new, over 1.5-6 kHz.
 Samples nightingale(Random& random, std::size_t) {
     Samples out(frames(9.0), 0.0f);
     double t = 0.05;
     for (int phrase = 0; phrase < 5; ++phrase) {
         const int kind = (phrase + random.integer(0, 2)) % 3;
         const int repeats = kind == 0 ? random.integer(4, 8) : random.integer(8, 20);
-        const double hz = random.range(1500, 5000);
+        const double hz = random.range(1500, 4000);
         for (int i = 0; i < repeats; ++i) {
             Syllable s{};
             if (kind == 0) // a repeated whistle swelling up
@@ -85,13 +99,18 @@ Samples nightingale(Random& random, std::size_t) {
                 s = {random.range(0.03, 0.05), hz * 1.3, hz * 0.8, 0, 0, 3};
             else // a buzz: a fast, deep trill
                 s = {random.range(0.06, 0.1), hz * 0.7, hz * 0.75, random.range(80, 120), 0.15};
+            s.rough = random.range(0.3, 0.9);
+            s.breath = random.range(0.25, 0.5);
+            s.envelopePower = 2.5;
             const double crescendo = kind == 0 ? 0.4 + 0.6 * double(i) / repeats : 0.8;
-            addAt(out, t, renderSyllable(random, s), crescendo, false);
+            addAt(out, t, renderSyllable(random, s), crescendo * syllableLevel(random), false);
             t += s.seconds + (kind == 1 ? 0.015 : random.range(0.04, 0.09));
         }
         // A closing flourish: one high up-sweep.
-        addAt(out, t, renderSyllable(random, {0.12, 3000, random.range(6000, 8000), 0, 0, -3}), 0.7,
-              false);
+        addAt(out, t,
+              renderSyllable(random,
+                             {0.12, 2500, random.range(4500, 6000), 0, 0, -3, 0.15, 0.6, 0.4}),
+              0.7, false);
         t += random.range(0.4, 0.8);
         if (t > 6.5) break;
     }
@@ -105,13 +124,16 @@ Samples nightingale(Random& random, std::size_t) {
 Samples gullCall(Random& random, double seconds, double hz) {
     Samples out(frames(seconds));
     double phase = 0, last = 0;
+    const double harshness = random.range(0.7, 1.3), rise = random.range(0.15, 0.35);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = double(i) / double(out.size());
-        const double contour = hz * (1.0 + 0.25 * std::sin(kTwoPi * 0.5 * x) - 0.15 * x);
+        const double contour = hz * (1.0 + rise * std::sin(kTwoPi * 0.5 * x) - 0.15 * x);
         phase += kTwoPi * contour * random.jitter(1.0, 0.02) / kRate;
-        const double feedback = 0.6 + 0.4 * std::sin(kTwoPi * 0.5 * x);
+        const double feedback = harshness * (0.6 + 0.4 * std::sin(kTwoPi * 0.5 * x));
         last = std::sin(phase + feedback * last);
-        out[i] = float(last * std::pow(std::sin(kTwoPi * 0.5 * x), 0.8));
+        // The air rushing through: noise riding on the tone.
+        const double voiced = last + 0.15 * random.gauss();
+        out[i] = float(voiced * std::pow(std::sin(kTwoPi * 0.5 * x), 0.8));
     }
     Samples formant = out;
     Biquad::bandpass(random.range(1800, 2400), 2).run(formant);
@@ -129,9 +151,10 @@ Samples gulls(Random& random, bool withWaves) {
         const int calls = random.integer(3, 6);
         for (int i = 0; i < calls && t < seconds; ++i) {
             const bool longCall = i == 0 || random.chance(0.3);
-            const double length = longCall ? random.range(0.4, 0.7) : random.range(0.12, 0.2);
-            addAt(out, t, gullCall(random, length, hz), gull == 0 ? 1.0 : 0.6, false);
-            t += length + random.range(0.08, 0.3);
+            const double length = longCall ? random.range(0.4, 0.7) : random.range(0.1, 0.25);
+            addAt(out, t, gullCall(random, length, hz * random.jitter(1.0, 0.1)),
+                  (gull == 0 ? 1.0 : 0.6) * random.jitter(1.0, 0.3), false);
+            t += length + 0.05 + random.exponential(0.18);
         }
     }
     reverberate(out, kOpenAir, false);
@@ -140,7 +163,7 @@ Samples gulls(Random& random, bool withWaves) {
         Samples sea = pinkNoise(random, out.size(), 60, 2500);
         for (std::size_t i = 0; i < sea.size(); ++i) {
             const double x = double(i) / double(sea.size());
-            sea[i] *= float(0.12 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
+            sea[i] *= float(0.035 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
         }
         mix(out, sea, 1.0);
     }
@@ -204,34 +227,46 @@ struct Hoot {
     double at, seconds, startHz, endHz, level;
 };
 
-// Owls and the loon: near-sine notes with a little vibrato and breath, low-passed.
-Samples hoots(Random& random, std::span<const Hoot> notes, double lowpassHz, const Space& space) {
+// Owls and the loon: near-sine notes with a little vibrato, low-passed; an owl also breathes
+// audibly (breathLevel), the loon far over the lake does not.
+Samples hoots(Random& random, std::span<const Hoot> notes, double lowpassHz, const Space& space,
+              double breathLevel) {
     double end = 0;
     for (const Hoot& h : notes)
         end = std::max(end, h.at + h.seconds);
     Samples out(frames(end + space.decaySeconds + 0.3), 0.0f);
+    Samples breaths(out.size(), 0.0f);
     for (const Hoot& h : notes) {
-        Syllable s{h.seconds, h.startHz, h.endHz, random.range(4, 7), 0.008, -1.5, 0.08};
+        Syllable s{h.seconds, h.startHz, h.endHz, random.range(4, 7),
+                   0.008,     -1.5,      0.08,    breathLevel > 0.5 ? 0.3 : 0.0};
         Samples note = renderSyllable(random, s);
+        // The breath through the owl's throat: noise following the hoot's envelope, spread over
+        // a few octaves above it. It is not low-passed with the tone: the hiss carries further.
         Samples breath(note.size());
+        OnePole follow(20);
         for (std::size_t i = 0; i < breath.size(); ++i)
-            breath[i] = float(random.gauss() * std::fabs(note[i]));
-        Biquad::bandpass(h.startHz, 3).run(breath);
-        mix(note, breath, 0.15);
+            breath[i] = float(random.gauss() * follow.process(std::fabs(note[i])));
+        Biquad::bandpass(h.startHz * 2, 0.4).run(breath);
         addAt(out, h.at, note, h.level, false);
+        addAt(breaths, h.at, breath, h.level, false);
     }
     Biquad::lowpass(lowpassHz).run(out);
+    Biquad::lowpass(6000).run(breaths);
+    mix(out, breaths, breathLevel);
     reverberate(out, space, false);
     return out;
 }
 
 Samples tawnyOwl(Random& random, std::size_t) {
     const double hz = random.range(600, 700);
-    const std::array<Hoot, 4> notes{{{0.05, 0.9, hz * 1.05, hz * 0.97, 1.0},
-                                     {2.5, 0.18, hz * 1.08, hz, 0.6},
-                                     {3.0, 0.2, hz * 1.1, hz * 1.02, 0.7},
-                                     {3.35, 1.1, hz * 1.12, hz * 0.95, 0.9}}};
-    return hoots(random, notes, 2500, kForest);
+    // The pause after the first hoot and the quick "hu, hu" differ from call to call.
+    const double second = random.range(2.0, 3.0), third = second + random.range(0.4, 0.6);
+    const double fourth = third + random.range(0.3, 0.45);
+    const std::array<Hoot, 4> notes{{{0.05, random.range(0.8, 1.0), hz * 1.05, hz * 0.97, 1.0},
+                                     {second, 0.18, hz * 1.08, hz, 0.6},
+                                     {third, 0.2, hz * 1.1, hz * 1.02, 0.7},
+                                     {fourth, random.range(0.9, 1.2), hz * 1.12, hz * 0.95, 0.9}}};
+    return hoots(random, notes, 2500, kForest, 0.9);
 }
 
 Samples greatHornedOwl(Random& random, std::size_t) {
@@ -243,7 +278,7 @@ Samples greatHornedOwl(Random& random, std::size_t) {
         notes.push_back({t, length, hz * 1.03, hz * 0.97, i == 0 ? 0.8 : 1.0});
         t += length + (i == 0 ? 0.35 : 0.12);
     }
-    return hoots(random, notes, 1500, kForest);
+    return hoots(random, notes, 1500, kForest, 0.9);
 }
 
 Samples loon(Random& random, std::size_t) {
@@ -252,7 +287,7 @@ Samples loon(Random& random, std::size_t) {
                                      {1.6, 1.6, hz * 1.5, hz * 1.45, 1.0},
                                      {3.4, 0.9, hz * 1.45, hz * 1.8, 0.9},
                                      {4.5, 1.5, hz * 1.8, hz * 1.5, 0.9}}};
-    return hoots(random, notes, 4000, kLake);
+    return hoots(random, notes, 4000, kLake, 0.0);
 }
 
 SoundRecipe songRow(std::string_view file, const Songbird& bird) {

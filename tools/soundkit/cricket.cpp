@@ -50,4 +50,24 @@ CricketVoice randomCricket(Random& random, double lowHz, double highHz) {
     return voice;
 }
 
+CricketVoice randomTreeCricket(Random& random, double lowHz, double highHz) {
+    CricketVoice voice{random.range(lowHz, highHz), 0};
+    voice.pulseHz = random.range(30, 55);
+    voice.pulses = random.integer(60, 200);
+    voice.periodSeconds = voice.pulses / voice.pulseHz + random.range(0.1, 0.6);
+    voice.boutSeconds = 40;
+    voice.restSeconds = 4;
+    return voice;
+}
+
+void addCricketChorus(std::span<float> out, Random& random, int voices, double lowHz, double highHz,
+                      double level) {
+    for (int i = 0; i < voices; ++i) {
+        CricketVoice voice = randomCricket(random, lowHz, highHz);
+        voice.level = level * std::pow(10.0, -0.4 * random.uniform());
+        voice.boutSeconds = random.range(15, 40);
+        addCricket(out, random, voice, true, random.range(0, voice.periodSeconds));
+    }
+}
+
 } // namespace soundkit

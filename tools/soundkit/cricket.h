@@ -25,4 +25,14 @@ void addCricket(std::span<float> out, Random& random, const CricketVoice& voice,
 // A voice drawn from the ranges above: 3.8-5 kHz, period 0.55-0.85 s.
 CricketVoice randomCricket(Random& random, double lowHz = 3800, double highHz = 5000);
 
+// A tree cricket: long trills of pulses at 30-55 Hz near 2-3 kHz, broken by short breaths, so
+// that it sounds as a steady band rather than as separate chirps.
+CricketVoice randomTreeCricket(Random& random, double lowHz = 2000, double highHz = 2900);
+
+// Many singers at once, as a field at night is heard: `voices` crickets between lowHz and highHz,
+// most of them distant and faint (levels spread log-evenly over 8 dB below `level`), so their
+// chirps overlap into a chorus and no single one stands out often. Wraps round the loop.
+void addCricketChorus(std::span<float> out, Random& random, int voices, double lowHz, double highHz,
+                      double level);
+
 } // namespace soundkit

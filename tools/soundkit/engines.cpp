@@ -22,6 +22,8 @@ struct Horn {
     double cutoffHz;   // harmonics above this are left out
     double saturation; // 0 clean, higher drives a tanh
     double droop;      // fall of pitch over a blast, as a fraction
+    double bellHz = 0; // the horn's flare resonates here, lifting the harmonics near it
+    double bellDb = 0;
 };
 
 // One blast of the horn: every note a sawtooth of harmonics up to the cut-off, detuned by up to
@@ -50,6 +52,7 @@ Samples blast(Random& random, const Horn& horn) {
         out[i] = float(v);
     }
     Biquad::lowpass(horn.cutoffHz).run(out);
+    if (horn.bellDb != 0) Biquad::peak(horn.bellHz, 1.0, horn.bellDb).run(out);
     return out;
 }
 
@@ -77,7 +80,9 @@ Samples hornCall(Random& random, const HornCall& call) {
     return out;
 }
 
-const HornCall kFogHorn{{{110}, 5.0, 0.25, 900, 0, 0.01}, {0.05}, kLake, 1.4};
+// A diaphone fog horn is a low note, but its flare makes it blare: most of what carries over the
+// water lies between 300 Hz and 1 kHz.
+const HornCall kFogHorn{{{110}, 5.0, 0.25, 1600, 0.5, 0.01, 600, 13}, {0.05}, kLake, 1.4};
 const HornCall kAirHorn{{{330, 415}, 1.0, 0.05, 3000, 0.8, 0.005}, {0.05, 1.5}, kLake, 0.9};
 const HornCall kCarHorn{{{415, 500}, 0.35, 0.01, 4000, 2.5, 0}, {0.05, 0.55}, kOpenAir, 0};
 
@@ -89,8 +94,11 @@ Samples railroad(Random& random, std::size_t) {
     const Horn horn{{311, 370, 415, 494, 622}, 2.2, 0.08, 2500, 0.6, 0};
     addAt(source, 1.5, blast(random, horn), 0.7, false);
     addAt(source, 4.2, blast(random, {horn.notesHz, 1.2, 0.08, 2500, 0.6, 0}), 0.7, false);
-    Samples rumble = pinkNoise(random, source.size(), 30, 600);
-    mix(source, rumble, 0.25);
+    // The roar of wheels on rail is broadband, from a rumble up to a steely hiss.
+    Samples rumble = pinkNoise(random, source.size(), 60, 1500);
+    mix(source, rumble, 0.12);
+    Samples hiss = pinkNoise(random, source.size(), 800, 5000);
+    mix(source, hiss, 0.05);
     const double carLength = 20.0, bogieGap = 2.5;
     for (double car = 0; car < 200.0; car += carLength)
         for (double axle : {0.0, bogieGap, carLength - bogieGap, carLength})
@@ -101,7 +109,7 @@ Samples railroad(Random& random, std::size_t) {
                     for (std::size_t i = 0; i < clack.size(); ++i)
                         clack[i] = float(random.gauss() * std::exp(-double(i) / 120.0));
                     Biquad::bandpass(random.range(600, 1400), 3).run(clack);
-                    addAt(source, t, clack, 0.5 * std::exp(-std::fabs(joint) / 80.0), false);
+                    addAt(source, t, clack, 0.8 * std::exp(-std::fabs(joint) / 80.0), false);
                 }
             }
     Samples out = hearPass(source, {speed, 25.0, nearest}, seconds);

@@ -17,7 +17,8 @@ Samples renderFrogCall(Random& random, const FrogCall& call) {
         const double t = double(i) / kRate;
         const double x = t / call.seconds;
         phase += kTwoPi * pitch * (1.0 - 0.08 * x) * random.jitter(1.0, 0.01) / kRate;
-        const double source = std::exp(call.brightness * (std::cos(phase) - 1.0));
+        double source = std::exp(call.brightness * (std::cos(phase) - 1.0));
+        if (call.rasp > 0) source *= 1.0 + call.rasp * random.gauss();
         const double pulses =
             pulseHz > 0 ? std::pow(0.5 - 0.5 * std::cos(kTwoPi * pulseHz * t), 1.5) : 1.0;
         const double envelope = std::min(1.0, x * 12.0) * std::pow(1.0 - x, 0.7);
@@ -27,6 +28,11 @@ Samples renderFrogCall(Random& random, const FrogCall& call) {
     Samples formant = out;
     Biquad::bandpass(random.jitter(call.formantHz, 0.05), call.formantQ).run(formant);
     mix(formant, out, 0.3);
+    if (call.upperFormantHz > 0) {
+        Samples upper = out;
+        Biquad::bandpass(random.jitter(call.upperFormantHz, 0.05), 3).run(upper);
+        mix(formant, upper, call.upperLevel);
+    }
     normaliseRms(formant);
     return formant;
 }

@@ -14,10 +14,16 @@ struct FrogCall {
     double pulseHz;   // rate of the amplitude pulses inside the call, 0 for none
     double formantHz; // main resonance
     double formantQ;
-    double brightness; // 1-20: how narrow the source pulses are
+    double brightness;         // 1-20: how narrow the source pulses are
+    double upperFormantHz = 0; // a second resonance, 0 for none
+    double upperLevel = 0;
+    double rasp = 0; // noise riding on the source pulses, against the pulses themselves
 };
 
 inline constexpr FrogCall kBullfrog{100, 0.7, 14, 260, 2.5, 6};
+// Heard close by, a bullfrog's call also rings its eardrum-sized resonance near 1.4 kHz, which
+// carries most of what a listener hears; the pulses rasp.
+inline constexpr FrogCall kBullfrogNear{100, 0.7, 14, 260, 2.5, 150, 1400, 4.0, 0.6};
 inline constexpr FrogCall kTreeFrog{550, 0.22, 45, 1900, 4, 12};
 
 Samples renderFrogCall(Random& random, const FrogCall& call);

@@ -23,13 +23,26 @@ void addNightAir(std::span<float> out, Random& random, double level) {
 
 Samples cricketsLoop(Random& random, std::size_t n) {
     Samples out(n, 0.0f);
-    for (int i = 0; i < 5; ++i) {
-        CricketVoice voice = randomCricket(random);
-        voice.level = random.range(0.3, 1.0);
-        addCricket(out, random, voice, true);
+    // The field: a chorus of distant crickets, and tree crickets trilling lower, near 2-3 kHz.
+    addCricketChorus(out, random, 70, 4000, 5200, 0.15);
+    for (int i = 0; i < 3; ++i) {
+        CricketVoice voice = randomTreeCricket(random);
+        voice.level = random.range(0.05, 0.09);
+        addCricket(out, random, voice, true, random.range(0, 5));
     }
-    Biquad::lowpass(9000).runCircular(out);
+    Biquad::lowpass(7000).runCircular(out);
     reverberate(out, kOpenAir, true);
+    // A few singers close by, standing out of the chorus now and then.
+    Samples near(n, 0.0f);
+    for (int i = 0; i < 3; ++i) {
+        CricketVoice voice = randomCricket(random);
+        voice.level = random.range(0.1, 0.2);
+        voice.restSeconds = 8;
+        addCricket(near, random, voice, true);
+    }
+    Biquad::lowpass(9000).runCircular(near);
+    reverberate(near, kOpenAir, true);
+    mix(out, near, 1.0);
     addNightAir(out, random, 0.02);
     return out;
 }
@@ -37,11 +50,18 @@ Samples cricketsLoop(Random& random, std::size_t n) {
 Samples cricketEpisode(Random& random, std::size_t) {
     const double seconds = random.range(5, 7);
     Samples out(frames(seconds + 1), 0.0f);
-    for (int i = 0; i < 3; ++i) {
-        CricketVoice voice = randomCricket(random);
-        voice.level = random.range(0.4, 1.0);
+    const double end = seconds - random.range(0, 1.0);
+    for (int i = 0; i < 50; ++i) {
+        CricketVoice voice = randomCricket(random, 4000, 5200);
+        voice.level = 0.15 * std::pow(10.0, -0.4 * random.uniform());
         voice.boutSeconds = 100;
-        addCricket(out, random, voice, false, random.range(0, 1.0), seconds - random.range(0, 1.0));
+        addCricket(out, random, voice, false, random.range(0, 1.0), end);
+    }
+    for (int i = 0; i < 2; ++i) {
+        CricketVoice voice = randomCricket(random, 4000, 5000);
+        voice.level = random.range(0.1, 0.2);
+        voice.boutSeconds = 100;
+        addCricket(out, random, voice, false, random.range(0, 1.0), end);
     }
     Biquad::lowpass(9000).run(out);
     reverberate(out, kOpenAir, false);

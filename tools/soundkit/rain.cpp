@@ -1,4 +1,4 @@
-// Rain: light rain, the downpour, rain on a roof, rain with thunder and the thunder one-shot.
+// Rain: light rain, the downpour, rain on a roof and rain with thunder.
 // Drops are a Poisson process of short impacts whose levels are heavy-tailed but capped (at four
 // times the median in light rain, so that thousands of small drops overlap into one patter with
 // only the odd near drop standing out). Each drop lands on a surface and rings one of its bands:
@@ -304,22 +304,6 @@ Samples thunderWithRain(Random& random, std::size_t n) {
     return out;
 }
 
-Samples thunderOnce(Random& random, std::size_t) {
-    Samples thunder = renderThunder(random, {0.5, 9.0});
-    // Echoes from hills and clouds: a sparse, spiky convolution.
-    Samples out(thunder.size() + frames(3.0), 0.0f);
-    addAt(out, 0, thunder, 1.0, false);
-    for (int e = 0; e < 8; ++e) {
-        const double delay = random.range(0.3, 2.5);
-        Samples echo = thunder;
-        Biquad::lowpass(random.range(150, 300)).run(echo);
-        addAt(out, delay, echo, 0.35 * std::exp(-delay), false);
-    }
-    reverberate(out, kLake, false);
-    fadeEnds(out, 0.01, 1.0);
-    return out;
-}
-
 } // namespace
 
 std::vector<SoundRecipe> rainRecipes() {
@@ -330,7 +314,6 @@ std::vector<SoundRecipe> rainRecipes() {
          [](Random& r, std::size_t n) { return rainBed(r, n, kDownpour); }},
         {"\\rainroof.wav", true, 60, rainOnRoof},
         {"\\thunder_rain.wav", true, 120, thunderWithRain},
-        {"\\thunderrumble2.wav", false, 0, thunderOnce},
     };
 }
 

@@ -27,6 +27,7 @@ std::vector<SoundRecipe> seaRecipes();
 std::vector<SoundRecipe> shoreRecipes();
 std::vector<SoundRecipe> waterRecipes();
 std::vector<SoundRecipe> rainRecipes();
+std::vector<SoundRecipe> thunderRecipes();
 std::vector<SoundRecipe> birdRecipes();
 std::vector<SoundRecipe> animalRecipes();
 std::vector<SoundRecipe> objectRecipes();

@@ -5,9 +5,9 @@ namespace soundkit {
 
 std::vector<SoundRecipe> allRecipes() {
     std::vector<SoundRecipe> all;
-    for (auto family :
-         {fireRecipes, insectRecipes, wetlandRecipes, seaRecipes, shoreRecipes, waterRecipes,
-          rainRecipes, birdRecipes, animalRecipes, objectRecipes, bellRecipes, engineRecipes}) {
+    for (auto family : {fireRecipes, insectRecipes, wetlandRecipes, seaRecipes, shoreRecipes,
+                        waterRecipes, rainRecipes, thunderRecipes, birdRecipes, animalRecipes,
+                        objectRecipes, bellRecipes, engineRecipes}) {
         auto rows = family();
         all.insert(all.end(), rows.begin(), rows.end());
     }

@@ -1,9 +1,34 @@
-// Syllable rendering by phase accumulation.
+// Syllable rendering by phase accumulation. The flutter is low-passed noise (about 150 Hz wide),
+// so it roughens the note without turning it into a buzz; the breath is noise through two
+// band-passes that follow the pitch.
 #include "syllable.h"
+
+#include "filters.h"
 
 #include <cmath>
 
 namespace soundkit {
+namespace {
+
+// Gaussian noise through two one-pole low-passes in a row (one alone leaks enough hiss to smear
+// the note across the whole spectrum), rescaled to an RMS of 1.
+class Flutter {
+  public:
+    explicit Flutter(double hz) : first_(hz), second_(hz) {
+        const double c = 1.0 - std::exp(-kTwoPi * hz / kRate), a = 1.0 - c;
+        // Power gain of the pair: c^4 (1 + a^2) / (1 - a^2)^3.
+        scale_ = 1.0 / std::sqrt(std::pow(c, 4) * (1 + a * a) / std::pow(1 - a * a, 3));
+    }
+    double next(Random& random) {
+        return scale_ * second_.process(first_.process(float(random.gauss())));
+    }
+
+  private:
+    OnePole first_, second_;
+    double scale_;
+};
+
+} // namespace
 
 Samples renderSyllable(Random& random, const Syllable& s) {
     Samples out(frames(s.seconds));
@@ -11,6 +36,8 @@ Samples renderSyllable(Random& random, const Syllable& s) {
     const double trillPhase0 = random.uniform() * kTwoPi;
     const double shimmerHz = random.range(3, 9);
     double phase = 0;
+    Flutter flutterLevel(150), flutterPitch(60);
+    Svf breathBand(4), breathSkirt(2); // two in a row, so the noise stays near the note
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = double(i) / double(out.size());
         const double shaped =
@@ -19,11 +46,23 @@ Samples renderSyllable(Random& random, const Syllable& s) {
             s.trillHz > 0
                 ? s.trillDepth * std::sin(trillPhase0 + kTwoPi * s.trillHz * double(i) / kRate)
                 : 0.0;
-        const double hz = detune * (s.startHz + (s.endHz - s.startHz) * shaped) * (1.0 + trill);
+        double hz = detune * (s.startHz + (s.endHz - s.startHz) * shaped) * (1.0 + trill);
+        double level = 1.0;
+        if (s.rough > 0) {
+            hz *= 1.0 + 0.015 * s.rough * flutterPitch.next(random);
+            level += 0.25 * s.rough * flutterLevel.next(random);
+        }
         phase += kTwoPi * hz / kRate;
-        const double envelope = std::pow(std::sin(kTwoPi * 0.5 * x), 1.5);
+        const double envelope = std::pow(std::sin(kTwoPi * 0.5 * x), s.envelopePower);
         const double shimmer = 1.0 + 0.04 * std::sin(kTwoPi * shimmerHz * double(i) / kRate);
-        out[i] = float(envelope * shimmer * (std::sin(phase) + s.harmonic * std::sin(2 * phase)));
+        double sample = std::sin(phase) + s.harmonic * std::sin(2 * phase);
+        if (s.breath > 0) {
+            breathBand.tune(hz);
+            breathSkirt.tune(hz);
+            sample +=
+                s.breath * 3.0 * breathSkirt.bandpass(breathBand.bandpass(float(random.gauss())));
+        }
+        out[i] = float(envelope * shimmer * std::max(0.0, level) * sample);
     }
     return out;
 }

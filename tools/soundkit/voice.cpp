@@ -1,4 +1,5 @@
 // The radiated sound is the derivative of the glottal flow (the lips act as a differentiator).
+// Jitter and shimmer are low-passed noise (near 30 Hz, so about one new value per few periods).
 #include "voice.h"
 
 #include "filters.h"
@@ -15,6 +16,24 @@ double rosenberg(double phase, double open) {
     return 0.0;
 }
 
+// Gaussian noise through two one-pole low-passes in a row (one alone leaks enough hiss to smear
+// the note across the whole spectrum), rescaled to an RMS of 1.
+class Wander {
+  public:
+    explicit Wander(double hz) : first_(hz), second_(hz) {
+        const double c = 1.0 - std::exp(-kTwoPi * hz / kRate), a = 1.0 - c;
+        // Power gain of the pair: c^4 (1 + a^2) / (1 - a^2)^3.
+        scale_ = 1.0 / std::sqrt(std::pow(c, 4) * (1 + a * a) / std::pow(1 - a * a, 3));
+    }
+    double next(Random& random) {
+        return scale_ * second_.process(first_.process(float(random.gauss())));
+    }
+
+  private:
+    OnePole first_, second_;
+    double scale_;
+};
+
 } // namespace
 
 Samples renderVoice(Random& random, const Voice& v) {
@@ -22,6 +41,7 @@ Samples renderVoice(Random& random, const Voice& v) {
     std::array<Svf, 3> formants{Svf(5), Svf(5), Svf(5)};
     double phase = 0, lastFlow = 0;
     const double vibratoPhase = random.uniform() * kTwoPi;
+    Wander pitchWander(30), levelWander(40);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = double(i) / double(out.size());
         const double t = double(i) / kRate;
@@ -30,13 +50,16 @@ Samples renderVoice(Random& random, const Voice& v) {
                               : v.peakHz + (v.endHz - v.peakHz) * (x - v.peakAt) / (1.0 - v.peakAt);
         const double vibrato =
             1.0 + v.vibratoDepth * std::sin(vibratoPhase + kTwoPi * v.vibratoHz * t);
-        phase += hz * vibrato * random.jitter(1.0, 0.01) / kRate;
+        phase += hz * vibrato * (1.0 + v.jitter * pitchWander.next(random)) / kRate;
         phase -= std::floor(phase);
         const double flow = rosenberg(phase, v.openQuotient);
         const double source =
             (flow - lastFlow) * 20.0 + v.aspiration * random.gauss() * (0.3 + flow);
         lastFlow = flow;
-        const double envelope = std::min(1.0, x / 0.08) * std::min(1.0, (1.0 - x) / 0.2);
+        const double envelope = std::min(1.0, t / v.attackSeconds) *
+                                std::min(1.0, (1.0 - x) / 0.2) *
+                                std::pow(10.0, -v.fallDb * x / 20) *
+                                std::max(0.0, 1.0 + v.shimmer * levelWander.next(random));
         double sum = 0;
         for (std::size_t f = 0; f < 3; ++f) {
             const double centre = v.formantsFrom[f] + (v.formantsTo[f] - v.formantsFrom[f]) * x;
@@ -45,6 +68,7 @@ Samples renderVoice(Random& random, const Voice& v) {
         }
         out[i] = float(sum * envelope);
     }
+    if (v.brightnessDb != 0) Biquad::highShelf(1500, v.brightnessDb).run(out);
     normaliseRms(out);
     return out;
 }

@@ -1,7 +1,8 @@
 // An animal voice by source and filter: a glottal pulse train (Rosenberg pulse, open quotient
 // 0.45-0.6) with aspiration noise, through three formant resonators that may glide. The pitch
-// follows a start-peak-end contour with vibrato. Cow, sheep, dog, puppy, rooster and horse are rows
-// of voice settings.
+// follows a start-peak-end contour with vibrato, and wanders from period to period (jitter) while
+// the level flickers (shimmer): real vocal folds never repeat exactly, and a voice without that
+// sounds like a synthesiser. Cow, sheep, dog, puppy, rooster and horse are rows of voice settings.
 #pragma once
 
 #include "random.h"
@@ -20,6 +21,11 @@ struct Voice {
     double bandwidthHz; // of each formant
     double aspiration;  // breath noise against the voiced sound
     double openQuotient;
+    double jitter = 0.02;        // RMS wander of the pitch, as a fraction
+    double shimmer = 0.1;        // RMS flicker of the level, as a fraction
+    double attackSeconds = 0.04; // a bark starts at once, a moo swells
+    double brightnessDb = 6;     // lift of the upper harmonics above 1.5 kHz
+    double fallDb = 0;           // how far the level sinks from the start to the end of the call
 };
 
 Samples renderVoice(Random& random, const Voice& voice);

@@ -16,18 +16,21 @@ namespace soundkit {
 namespace {
 
 struct Bed {
-    int insects;
+    int chorus;  // distant insects singing together
+    int insects; // nearer ones that stand out now and then
     double insectLowHz, insectHighHz;
+    int treeCrickets; // trilling near 2-3 kHz
     int treeFrogs;
     int bullfrogs;
     double birdsPerSecond;
     double airLevel;
-    double airHighHz;
+    double airLowHz, airHighHz;
 };
 
-constexpr Bed kSwamp{6, 3000, 7000, 3, 2, 0.05, 0.05, 2000};
-constexpr Bed kJungle{8, 3500, 8000, 2, 1, 0.12, 0.05, 2000};
-constexpr Bed kNight{4, 3800, 5000, 0, 0, 0.0, 0.06, 350};
+constexpr Bed kSwamp{90, 4, 3000, 7000, 3, 3, 2, 0.05, 0.05, 30, 2000};
+constexpr Bed kJungle{90, 5, 3500, 8000, 4, 2, 1, 0.12, 0.05, 30, 2000};
+// At night the air barely moves: a breath of wind, high-passed so it does not boom.
+constexpr Bed kNight{60, 3, 3800, 5000, 3, 0, 0, 0.0, 0.004, 150, 1200};
 
 void addFrogs(std::span<float> out, Random& random, const FrogCall& call, double meanGap,
               double level) {
@@ -42,9 +45,16 @@ void addFrogs(std::span<float> out, Random& random, const FrogCall& call, double
 
 Samples renderBed(Random& random, std::size_t n, const Bed& bed) {
     Samples out(n, 0.0f);
+    addCricketChorus(out, random, bed.chorus, bed.insectLowHz, bed.insectHighHz, 0.1);
+    for (int i = 0; i < bed.treeCrickets; ++i) {
+        CricketVoice voice = randomTreeCricket(random);
+        voice.level = random.range(0.04, 0.08);
+        addCricket(out, random, voice, true, random.range(0, 5));
+    }
     for (int i = 0; i < bed.insects; ++i) {
         CricketVoice voice = randomCricket(random, bed.insectLowHz, bed.insectHighHz);
-        voice.level = random.range(0.15, 0.5);
+        voice.level = random.range(0.05, 0.15);
+        voice.restSeconds = 8;
         if (random.chance(0.3)) { // a katydid-like trill instead of chirps
             voice.pulses = random.integer(12, 30);
             voice.pulseHz = random.range(30, 80);
@@ -54,14 +64,14 @@ Samples renderBed(Random& random, std::size_t n, const Bed& bed) {
     }
     Biquad::lowpass(9000).runCircular(out);
     for (int i = 0; i < bed.treeFrogs; ++i)
-        addFrogs(out, random, kTreeFrog, random.range(2, 5), random.range(0.05, 0.12));
+        addFrogs(out, random, kTreeFrog, random.range(2, 5), random.range(0.04, 0.09));
     for (int i = 0; i < bed.bullfrogs; ++i)
-        addFrogs(out, random, kBullfrog, random.range(6, 12), random.range(0.12, 0.25));
+        addFrogs(out, random, kBullfrog, random.range(6, 12), random.range(0.08, 0.16));
     if (bed.birdsPerSecond > 0)
         addBirdCalls(out, random,
-                     {bed.birdsPerSecond, 1800, 3500, 2, 4, 0.12, 0.3, 0.0, 0.04, 0.1});
+                     {bed.birdsPerSecond, 1800, 3500, 2, 4, 0.12, 0.3, 0.0, 0.03, 0.07});
     reverberate(out, kForest, true);
-    Samples air = pinkNoise(random, n, 30, bed.airHighHz);
+    Samples air = pinkNoise(random, n, bed.airLowHz, bed.airHighHz);
     const Samples gust = smoothRandom(random, n, 0.03, 0.12);
     for (std::size_t i = 0; i < n; ++i)
         air[i] *= float(std::exp(0.35 * gust[i]));
@@ -74,11 +84,15 @@ Samples bullfrog(Random& random, std::size_t) {
     Samples out(frames(croaks * 1.0 + 1.5), 0.0f);
     double t = 0.05;
     for (int i = 0; i < croaks; ++i) {
-        FrogCall call = kBullfrog;
+        FrogCall call = kBullfrogNear;
         call.seconds = random.range(0.5, 0.8);
+        call.pitchHz = random.jitter(call.pitchHz, 0.08);
         addAt(out, t, renderFrogCall(random, call), random.jitter(1.0, 0.15), false);
-        t += call.seconds + random.range(0.15, 0.4);
+        t += call.seconds + random.range(0.1, 0.3) + random.exponential(0.15);
     }
+    // The rasp of the call reaches a few octaves above its 1.4 kHz ring, not to the top.
+    Biquad::lowpass(6000).run(out);
+    Biquad::lowpass(6000).run(out);
     reverberate(out, kLake, false);
     return out;
 }
