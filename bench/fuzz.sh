@@ -14,6 +14,12 @@ targets=("$@")
 [[ ${#targets[@]} -eq 0 ]] && targets=(settings soundscape capture wave)
 scripts/install-deps packages-run.txt packages-test.txt
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# The targets write a file or two per input, atomically replaced; in memory the syncs cost nothing.
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+    TMPDIR="$(mktemp -d /dev/shm/sylvane-fuzz-XXXXXX)"
+    export TMPDIR
+    trap 'rm -rf "$TMPDIR"' EXIT
+fi
 
 launcher=()
 command -v ccache > /dev/null &&
