@@ -96,6 +96,9 @@ TEST(WaveLoader, AFailureNamesTheFileAndTheReason) {
     // Resampling a loop of 64 frames at 1 Hz to the mix rate took gigabytes and minutes.
     const auto oneHertz = folder.path() / "one hertz.wav";
     writeWave(oneHertz, {SF_FORMAT_PCM_U8, 2, 1}, std::vector<float>(128, 0.1f));
+    // One frame at 96 kHz resamples to less than a frame: libsoxr crashed on it.
+    const auto oneFrame = folder.path() / "one frame.wav";
+    writeWave(oneFrame, {SF_FORMAT_PCM_24, 2, 96000}, std::vector<float>(2, 0.1f));
     const auto tooFast = folder.path() / "too fast.wav";
     writeWave(tooFast, {SF_FORMAT_PCM_16, 1, 400000}, std::vector<float>(4000, 0.1f));
     struct Case {
@@ -105,34 +108,22 @@ TEST(WaveLoader, AFailureNamesTheFileAndTheReason) {
     for (const Case& c :
          {Case{folder.path() / "horse1.wav", "No such file"}, Case{notWave, "not recognised"},
           Case{empty, "no sound"}, Case{surround, "3 channels"}, Case{oneHertz, "a rate of 1 Hz"},
-          Case{tooFast, "a rate of 400000 Hz"}}) {
-        const LoadedWave wave = loadWave(c.path, LoadAs::Loop);
-        EXPECT_FALSE(wave.buffer) << c.path;
-        EXPECT_EQ(wave.error.rfind(c.path.string() + ": ", 0), 0u) << wave.error;
-        EXPECT_NE(wave.error.find(c.reason), std::string::npos) << wave.error;
+          Case{oneFrame, "no sound"}, Case{tooFast, "a rate of 400000 Hz"}}) {
+        for (const LoadAs loadAs : {LoadAs::Loop, LoadAs::Once}) {
+            const LoadedWave wave = loadWave(c.path, loadAs);
+            EXPECT_FALSE(wave.buffer) << c.path;
+            EXPECT_EQ(wave.error.rfind(c.path.string() + ": ", 0), 0u) << wave.error;
+            EXPECT_NE(wave.error.find(c.reason), std::string::npos) << wave.error;
+        }
     }
 }
 
-// A 16-bit stereo wave of 3 GB (sparse on the disk: its data is never written) holds four and a
-// half hours; reading it whole would take 6 GB of memory and minutes.
+// A 16-bit stereo wave of 3 GB holds four and a half hours; reading it whole took 6 GB of memory
+// and seconds.
 TEST(WaveLoader, AFileOfHoursIsRefusedWithoutReadingIt) {
     TempFolder folder;
     const auto path = folder.path() / "hours.wav";
-    constexpr std::uint32_t kFileBytes = 3'000'000'000u;
-    {
-        std::ofstream out(path, std::ios::binary);
-        const auto put = [&out](std::uint32_t value, int bytes) {
-            for (int i = 0; i < bytes; ++i)
-                out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-        };
-        out << "RIFF";
-        put(kFileBytes - 8, 4);
-        out << "WAVEfmt ";
-        put(16, 4), put(1, 2), put(2, 2), put(44100, 4), put(44100 * 4, 4), put(4, 2), put(16, 2);
-        out << "data";
-        put(kFileBytes - 44, 4);
-    }
-    std::filesystem::resize_file(path, kFileBytes);
+    testing::writeSparseWave(path, 3'000'000'000u);
     const LoadedWave wave = loadWave(path, LoadAs::Loop);
     EXPECT_FALSE(wave.buffer);
     EXPECT_EQ(wave.error, path.string() + ": lasts longer than 10 minutes");
