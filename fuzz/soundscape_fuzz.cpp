@@ -28,6 +28,8 @@ struct Rig {
     bool choose(const char* entry, const std::filesystem::path& path) {
         fixture.dialogs.chosenFile = path;
         fixture.dialogs.shown.clear();
+        // Kept requests would grow with every input, and libFuzzer then looks for leaks each time.
+        fixture.dialogs.fileRequests.clear();
         fixture.console().findMenu(entry)->userClick();
         return !fixture.dialogs.shown.empty();
     }
