@@ -43,6 +43,8 @@ std::vector<float> oneShot(std::span<const float> input, int channels, int fromR
     const std::size_t inFrames = input.size() / channels;
     const auto outFrames =
         static_cast<std::size_t>(std::llround(static_cast<double>(inFrames) * kMixRate / fromRate));
+    // libsoxr writes through a null output even when asked for no frames.
+    if (outFrames == 0) return {};
     std::vector<float> output(outFrames * channels);
     const soxr_io_spec_t io = soxr_io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     const soxr_quality_spec_t quality = soxr_quality_spec(SOXR_HQ, 0);

@@ -22,6 +22,13 @@ LoadedWave failure(const std::filesystem::path& path, const std::string& reason)
     return {nullptr, path.string() + ": " + reason};
 }
 
+// Rates outside these bounds are no sound anyone records; resampling from them takes minutes.
+constexpr int kLowestRate = 1000;
+constexpr int kHighestRate = 384000;
+// A catalogue sound is seconds long; a file far longer is not one, and reading it whole would
+// take gigabytes and minutes.
+constexpr sf_count_t kLongestSeconds = 10 * 60;
+
 std::int16_t toInt16(float sample) {
     return static_cast<std::int16_t>(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));
 }
@@ -35,6 +42,13 @@ LoadedWave loadWave(const std::filesystem::path& path, LoadAs loadAs) {
     if (info.channels < 1 || info.channels > 2)
         return failure(path, std::to_string(info.channels) + " channels (mono or stereo only)");
     if (info.frames <= 0 || info.samplerate <= 0) return failure(path, "holds no sound");
+    if (info.samplerate < kLowestRate || info.samplerate > kHighestRate)
+        return failure(path, "a rate of " + std::to_string(info.samplerate) + " Hz (" +
+                                 std::to_string(kLowestRate) + " to " +
+                                 std::to_string(kHighestRate) + " Hz only)");
+    if (info.frames / info.samplerate >= kLongestSeconds)
+        return failure(path,
+                       "lasts longer than " + std::to_string(kLongestSeconds / 60) + " minutes");
 
     auto buffer = std::make_shared<SampleBuffer>();
     buffer->channels = info.channels;

@@ -1,6 +1,6 @@
 // Wave loading: any wave file libsndfile reads (8, 16 or 24-bit PCM, float; mono or stereo; any
-// rate) becomes one immutable sample buffer at the mix rate, in 16 bits. A loop is resampled as a
-// circle so its seam stays clean.
+// rate from 1000 to 384 000 Hz) becomes one immutable sample buffer at the mix rate, in 16 bits. A
+// loop is resampled as a circle so its seam stays clean.
 #pragma once
 
 #include "audio/sample_buffer.h"
@@ -18,8 +18,9 @@ struct LoadedWave {
     std::string error;                          // "<path>: <reason>" when it failed
 };
 
-// Reads the whole file. Fails on a missing or unreadable file, a file with no sound, or one with
-// more than two channels. Any thread; blocks on the disk; allocates.
+// Reads the whole file. Fails on a missing or unreadable file, a file with no sound, one with
+// more than two channels, a rate below 1000 Hz or above 384 000 Hz, or a sound of 10 minutes or
+// more (without reading it). Any thread; blocks on the disk; allocates.
 LoadedWave loadWave(const std::filesystem::path& path, LoadAs loadAs);
 
 } // namespace sylvane::audio

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
@@ -47,6 +48,23 @@ SampleBuffer positionCoded(std::int64_t frames, int channels) {
 
 SampleBuffer constant(std::int64_t frames, std::int16_t value) {
     return SampleBuffer{1, std::vector<std::int16_t>(static_cast<std::size_t>(frames), value)};
+}
+
+void writeSparseWave(const std::filesystem::path& path, std::uint32_t fileBytes) {
+    {
+        std::ofstream out(path, std::ios::binary);
+        const auto put = [&out](std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+        };
+        out << "RIFF";
+        put(fileBytes - 8, 4);
+        out << "WAVEfmt ";
+        put(16, 4), put(1, 2), put(2, 2), put(44100, 4), put(44100 * 4, 4), put(4, 2), put(16, 2);
+        out << "data";
+        put(fileBytes - 44, 4);
+    }
+    std::filesystem::resize_file(path, fileBytes);
 }
 
 void writeCatalogue(const std::filesystem::path& folder, std::string_view leaveOut) {

@@ -5,6 +5,7 @@
 
 #include "audio/sample_buffer.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -34,6 +35,10 @@ struct WaveFormat {
 // Writes interleaved samples (full scale ±1.0) as a WAV file; fails the test when it cannot.
 void writeWave(const std::filesystem::path& path, WaveFormat format,
                std::span<const float> samples);
+
+// A 16-bit stereo 44 100 Hz WAV file of the given size whose data is never written: the file is
+// sparse on the disk, its sound silence.
+void writeSparseWave(const std::filesystem::path& path, std::uint32_t fileBytes);
 
 // The value every frame of a position-coded buffer holds at position p, in int16 units: never 0,
 // distinct for p < 2048 and below the soft clip's knee.

@@ -122,7 +122,8 @@ TEST(SdlOutput, ARemovedDeviceIsReplacedAndTheVoicesCarryOn) {
     // SDL wrote while the reopened device was still paused.
     const std::vector<float> out = readFloats(disk.file);
     std::int64_t start = 0;
-    while (start < 2 * 2048 && out[2 * start] == 0.0f && out[2 * start + 1] == 0.0f) ++start;
+    while (start < 2 * 2048 && out[2 * start] == 0.0f && out[2 * start + 1] == 0.0f)
+        ++start;
     ASSERT_LT(start, 2 * 2048) << "no sound after the reopening";
     const std::int64_t resumedAt = positionOf(out[2 * start], out[2 * start + 1]);
     EXPECT_GE(resumedAt, before) << "not restarted from zero";

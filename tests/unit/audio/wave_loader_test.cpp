@@ -93,18 +93,40 @@ TEST(WaveLoader, AFailureNamesTheFileAndTheReason) {
     writeWave(empty, {SF_FORMAT_PCM_16, 1, 44100}, {});
     const auto surround = folder.path() / "surround.wav";
     writeWave(surround, {SF_FORMAT_PCM_16, 3, 44100}, std::vector<float>(300, 0.1f));
+    // Resampling a loop of 64 frames at 1 Hz to the mix rate took gigabytes and minutes.
+    const auto oneHertz = folder.path() / "one hertz.wav";
+    writeWave(oneHertz, {SF_FORMAT_PCM_U8, 2, 1}, std::vector<float>(128, 0.1f));
+    // One frame at 96 kHz resamples to less than a frame: libsoxr crashed on it.
+    const auto oneFrame = folder.path() / "one frame.wav";
+    writeWave(oneFrame, {SF_FORMAT_PCM_24, 2, 96000}, std::vector<float>(2, 0.1f));
+    const auto tooFast = folder.path() / "too fast.wav";
+    writeWave(tooFast, {SF_FORMAT_PCM_16, 1, 400000}, std::vector<float>(4000, 0.1f));
     struct Case {
         std::filesystem::path path;
         const char* reason;
     };
     for (const Case& c :
          {Case{folder.path() / "horse1.wav", "No such file"}, Case{notWave, "not recognised"},
-          Case{empty, "no sound"}, Case{surround, "3 channels"}}) {
-        const LoadedWave wave = loadWave(c.path, LoadAs::Once);
-        EXPECT_FALSE(wave.buffer) << c.path;
-        EXPECT_EQ(wave.error.rfind(c.path.string() + ": ", 0), 0u) << wave.error;
-        EXPECT_NE(wave.error.find(c.reason), std::string::npos) << wave.error;
+          Case{empty, "no sound"}, Case{surround, "3 channels"}, Case{oneHertz, "a rate of 1 Hz"},
+          Case{oneFrame, "no sound"}, Case{tooFast, "a rate of 400000 Hz"}}) {
+        for (const LoadAs loadAs : {LoadAs::Loop, LoadAs::Once}) {
+            const LoadedWave wave = loadWave(c.path, loadAs);
+            EXPECT_FALSE(wave.buffer) << c.path;
+            EXPECT_EQ(wave.error.rfind(c.path.string() + ": ", 0), 0u) << wave.error;
+            EXPECT_NE(wave.error.find(c.reason), std::string::npos) << wave.error;
+        }
     }
+}
+
+// A 16-bit stereo wave of 3 GB holds four and a half hours; reading it whole took 6 GB of memory
+// and seconds.
+TEST(WaveLoader, AFileOfHoursIsRefusedWithoutReadingIt) {
+    TempFolder folder;
+    const auto path = folder.path() / "hours.wav";
+    testing::writeSparseWave(path, 3'000'000'000u);
+    const LoadedWave wave = loadWave(path, LoadAs::Loop);
+    EXPECT_FALSE(wave.buffer);
+    EXPECT_EQ(wave.error, path.string() + ": lasts longer than 10 minutes");
 }
 
 } // namespace
