@@ -25,9 +25,10 @@ LoadedWave failure(const std::filesystem::path& path, const std::string& reason)
 // Rates outside these bounds are no sound anyone records; resampling from them takes minutes.
 constexpr int kLowestRate = 1000;
 constexpr int kHighestRate = 384000;
-// A catalogue sound is seconds long; a file far longer is not one, and reading it whole would
-// take gigabytes and minutes.
-constexpr sf_count_t kLongestSeconds = 10 * 60;
+// The kit's sounds last seconds to minutes, and a user's own recording of surf or rain may run
+// for many minutes; a file of hours is not a sound to loop, and reading it whole would take
+// gigabytes and minutes. Half an hour of 16-bit stereo is 318 MB in memory.
+constexpr sf_count_t kLongestSeconds = 30 * 60;
 
 std::int16_t toInt16(float sample) {
     return static_cast<std::int16_t>(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));

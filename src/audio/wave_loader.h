@@ -19,7 +19,7 @@ struct LoadedWave {
 };
 
 // Reads the whole file. Fails on a missing or unreadable file, a file with no sound, one with
-// more than two channels, a rate below 1000 Hz or above 384 000 Hz, or a sound of 10 minutes or
+// more than two channels, a rate below 1000 Hz or above 384 000 Hz, or a sound of 30 minutes or
 // more (without reading it). Any thread; blocks on the disk; allocates.
 LoadedWave loadWave(const std::filesystem::path& path, LoadAs loadAs);
 

@@ -126,7 +126,7 @@ TEST(WaveLoader, AFileOfHoursIsRefusedWithoutReadingIt) {
     testing::writeSparseWave(path, 3'000'000'000u);
     const LoadedWave wave = loadWave(path, LoadAs::Loop);
     EXPECT_FALSE(wave.buffer);
-    EXPECT_EQ(wave.error, path.string() + ": lasts longer than 10 minutes");
+    EXPECT_EQ(wave.error, path.string() + ": lasts longer than 30 minutes");
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST(DroppedFiles, EachPlaysConvertedOrFailsTheStartUpNamingTheFile) {
         {"text with a .wav name",
          [](const auto& path) { std::ofstream(path) << "birdsong at dawn\n"; }, "not recognised"},
         {"3 GB", [](const auto& path) { audio::testing::writeSparseWave(path, 3'000'000'000u); },
-         "lasts longer than 10 minutes"},
+         "lasts longer than 30 minutes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
