@@ -8,18 +8,40 @@ namespace sylvane::audio {
 
 namespace {
 
+struct Sums {
+    double product = 0.0; // of a with b
+    double power = 0.0;   // of a with itself
+};
+
+// The sums of products of two runs of samples, a with b and a with itself, in one pass over the
+// memory. Each stretch of 4096 frames is summed in float (vectorised: this file may add in any
+// order, see src/CMakeLists.txt) and goes into a double, so the sums stay within a few parts in a
+// million however long the loop.
+Sums sumsOf(const std::int16_t* a, const std::int16_t* b, std::int64_t count) {
+    constexpr std::int64_t kStretch = 4096;
+    Sums sums;
+    for (std::int64_t start = 0; start < count; start += kStretch) {
+        const std::int64_t end = std::min(count, start + kStretch);
+        float product = 0.0f;
+        float power = 0.0f;
+        for (std::int64_t t = start; t < end; ++t) {
+            const float now = a[t];
+            product += now * float(b[t]);
+            power += now * now;
+        }
+        sums.product += product;
+        sums.power += power;
+    }
+    return sums;
+}
+
 // The loop's correlation with itself `lag` frames later round the circle, about zero rather than
 // about the mean: the right channel's power includes any offset, so the shares must too.
 double circularCorrelation(const std::int16_t* x, std::int64_t frames, std::int64_t lag) {
-    double product = 0.0;
-    double power = 0.0;
-    for (std::int64_t t = 0; t < frames; ++t) {
-        const double now = x[t];
-        const std::int64_t later = t + lag < frames ? t + lag : t + lag - frames;
-        product += now * x[later];
-        power += now * now;
-    }
-    return power > 0.0 ? product / power : 1.0;
+    const Sums before = sumsOf(x, x + lag, frames - lag);
+    const Sums across = sumsOf(x + frames - lag, x, lag); // the lagged read has wrapped
+    const double power = before.power + across.power;
+    return power > 0.0 ? (before.product + across.product) / power : 1.0;
 }
 
 } // namespace
@@ -30,7 +52,9 @@ WideRead wideReadOf(const SampleBuffer& loop) {
     const std::int64_t aheadFrames =
         std::min<std::int64_t>(std::llround(kAheadSeconds * kMixRate), frames / 2);
     const double r = circularCorrelation(loop.samples.data(), frames, aheadFrames);
-    if (r >= 1.0) return {}; // silence or the same thing throughout: nothing to widen
+    // Silence or the same thing throughout has nothing to widen; a loop much like its own
+    // negative a distance on would need shares that cancel it against itself. Both stay mono.
+    if (r >= 1.0 || r <= -kBedCorrelation) return {};
     if (r >= kBedCorrelation) return {aheadFrames, 0.0f, 1.0f};
     // common + ahead * r = target and common^2 + ahead^2 + 2 common ahead r = 1 give
     // ahead^2 (1 - r^2) = 1 - target^2.

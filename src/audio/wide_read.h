@@ -11,8 +11,9 @@
 // the loop with itself aheadFrames later (over the whole circle), common + ahead * r is the
 // channels' correlation and common^2 + ahead^2 + 2 * common * ahead * r the right channel's power
 // over the left's, which is kept at exactly 1, so a wide loop is as loud as it was in mono. A
-// loop too alike with itself for that (a steady tone, silence) plays its second read alone, or
-// stays mono.
+// loop already as alike with itself as wanted plays its second read alone in the right channel;
+// one with nothing to widen (silence, a steady level, a loop that is its own negative a distance
+// on) stays mono.
 #pragma once
 
 #include "audio/sample_buffer.h"

@@ -141,6 +141,10 @@ TEST(VoiceMixerWide, ALoopWithNothingToWidenStaysAsItIs) {
     EXPECT_FALSE(wideReadOf(testing::constant(kTextureFrames, 8000)).wide()) << "a steady level";
     EXPECT_FALSE(wideReadOf(testing::constant(kTextureFrames, 0)).wide()) << "silence";
     EXPECT_FALSE(wideReadOf(positionCoded(1000, 2)).wide()) << "a stereo loop";
+    SampleBuffer opposed = noiseBuffer(1000, 4, 0.5f);
+    for (std::size_t t = 0; t < 1000; ++t)
+        opposed.samples.push_back(static_cast<std::int16_t>(-opposed.samples[t]));
+    EXPECT_FALSE(wideReadOf(opposed).wide()) << "its own negative half a loop on";
     const WideRead shortLoop = wideReadOf(noiseBuffer(1000, 3, 0.5f));
     EXPECT_EQ(shortLoop.aheadFrames, 500) << "half a loop shorter than twice the distance";
 }
