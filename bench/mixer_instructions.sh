@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instructions per stereo output frame of our voice mixer and of OpenAL Soft rendering the same
-# scene (8, 16 and 57 looping voices), counted by valgrind's callgrind. Each figure is the
+# scene (8, 16 and 57 looping voices), counted by valgrind's callgrind; ours also with every voice
+# a bed heard wide (a second read of its loop in the right channel), as the program plays beds. Each figure is the
 # difference between a long and a short run divided by the extra frames, so building the scene
 # and starting the process drop out. Usage: bench/mixer_instructions.sh [build folder]
 set -euo pipefail
@@ -24,10 +25,11 @@ perFrame() {
     echo $(( (second - first) / (long - short) ))
 }
 
-printf '%-8s %16s %16s %8s\n' voices sylvane/frame openal/frame ratio
+printf '%-8s %16s %16s %16s %8s\n' voices sylvane/frame wide/frame openal/frame ratio
 for voices in 8 16 57; do
     ours="$(perFrame sylvane "$voices")"
+    wide="$(perFrame sylvane-wide "$voices")"
     theirs="$(perFrame openal "$voices")"
-    printf '%-8s %16s %16s %8s\n' "$voices" "$ours" "$theirs" \
+    printf '%-8s %16s %16s %16s %8s\n' "$voices" "$ours" "$wide" "$theirs" \
         "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')"
 done

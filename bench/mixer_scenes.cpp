@@ -5,6 +5,7 @@
 #include "audio/decibels.h"
 #include "audio/sample_buffer.h"
 #include "audio/voice_mixer.h"
+#include "audio/wide_read.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -41,7 +42,8 @@ int panOf(int voice) {
 
 class SylvaneScene final : public MixerScene {
   public:
-    SylvaneScene(int voices, bool recording) : mixer_(std::make_unique<audio::VoiceMixer>()) {
+    SylvaneScene(int voices, bool recording, bool wide)
+        : mixer_(std::make_unique<audio::VoiceMixer>()) {
         if (recording) {
             tap_ = std::make_unique<audio::CaptureTap>();
             mixer_->setCaptureSink(tap_.get());
@@ -49,7 +51,8 @@ class SylvaneScene final : public MixerScene {
         buffers_.reserve(voices);
         for (int v = 0; v < voices; ++v) {
             buffers_.push_back({1, voiceSamples(v)});
-            mixer_->attach(v, &buffers_.back());
+            mixer_->attach(v, &buffers_.back(),
+                           wide ? audio::wideReadOf(buffers_.back()) : audio::WideRead{});
             mixer_->setVolume(v, audio::volumeGain(volumeOf(v)));
             mixer_->setPan(v, audio::panGains(panOf(v)));
             mixer_->playLooping(v);
@@ -110,8 +113,8 @@ class OpenAlScene final : public MixerScene {
 
 } // namespace
 
-std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording) {
-    return std::make_unique<SylvaneScene>(voices, recording);
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording, bool wide) {
+    return std::make_unique<SylvaneScene>(voices, recording, wide);
 }
 
 std::unique_ptr<MixerScene> makeOpenAlScene(int voices) {

@@ -80,4 +80,8 @@ const CatalogueEntry& catalogueEntry(int number) {
     return kEntries[static_cast<size_t>(number - 1)];
 }
 
+bool isBed(const CatalogueEntry& entry) {
+    return entry.mode == Loop && entry.number != kAlarmEntry;
+}
+
 } // namespace sylvane::audio

@@ -24,4 +24,8 @@ inline constexpr int kAlarmEntry = 57;
 std::span<const CatalogueEntry> catalogue();
 const CatalogueEntry& catalogueEntry(int number);
 
+// A background bed: an entry that loops as a background channel (every looping entry but the
+// alarm). Beds are heard wide; everything else plays its file's own channels.
+bool isBed(const CatalogueEntry& entry);
+
 } // namespace sylvane::audio

@@ -4,6 +4,7 @@
 #include "audio/catalogue_table.h"
 #include "audio/decibels.h"
 #include "audio/wave_loader.h"
+#include "audio/wide_read.h"
 #include "core/paths.h"
 
 #include <map>
@@ -76,7 +77,8 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
         }
         retire(entry.number);
         buffers_[entry.number - 1] = buffer;
-        mixer_->attach(entry.number - 1, buffer.get());
+        mixer_->attach(entry.number - 1, buffer.get(),
+                       isBed(entry) ? wideReadOf(*buffer) : WideRead{});
         volumes_[entry.number - 1] = pans_[entry.number - 1] = 0;
         mixer_->setVolume(entry.number - 1, volumeGain(0));
         mixer_->setPan(entry.number - 1, panGains(0));

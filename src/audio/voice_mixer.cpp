@@ -22,18 +22,39 @@ inline float softClip(float x) {
     return std::copysign(kClipKnee + room * std::tanh((magnitude - kClipKnee) / room), x);
 }
 
+// Where a span of a voice reads: its frames, and for a wide voice the second read and the shares
+// of the right channel (see wide_read.h).
+struct SpanReads {
+    const std::int16_t* source;
+    const std::int16_t* ahead;
+    float common;
+    float aheadShare;
+};
+
 // Adds count frames of a voice into the left and right sums. Gains are per unit of int16 sample;
-// while ramping they move by step each frame and are handed back where they ended.
-template <int Channels, bool Ramping>
-void mixSpan(const std::int16_t* __restrict source, std::size_t count, float* __restrict left,
-             float* __restrict right, StereoGains& gain, StereoGains step) {
+// while ramping they move by step each frame and are handed back where they ended. Layout is the
+// voice's: 0 mono, 1 interleaved stereo, 2 mono heard wide.
+template <int Layout, bool Ramping>
+void mixSpan(SpanReads reads, std::size_t count, float* __restrict left, float* __restrict right,
+             StereoGains& gain, StereoGains step) {
+    const std::int16_t* __restrict source = reads.source;
+    const std::int16_t* __restrict ahead = reads.ahead;
     float gainLeft = gain.left * kSampleScale;
     float gainRight = gain.right * kSampleScale;
     const float stepLeft = step.left * kSampleScale;
     const float stepRight = step.right * kSampleScale;
     for (std::size_t i = 0; i < count; ++i) {
-        const float sampleLeft = source[Channels * i];
-        const float sampleRight = source[Channels * i + Channels - 1];
+        float sampleLeft;
+        float sampleRight;
+        if constexpr (Layout == 1) {
+            sampleLeft = source[2 * i];
+            sampleRight = source[2 * i + 1];
+        } else if constexpr (Layout == 2) {
+            sampleLeft = source[i];
+            sampleRight = reads.common * sampleLeft + reads.aheadShare * float(ahead[i]);
+        } else {
+            sampleLeft = sampleRight = source[i];
+        }
         left[i] += sampleLeft * gainLeft;
         right[i] += sampleRight * gainRight;
         if constexpr (Ramping) {
@@ -44,10 +65,10 @@ void mixSpan(const std::int16_t* __restrict source, std::size_t count, float* __
     if constexpr (Ramping) gain = {gainLeft / kSampleScale, gainRight / kSampleScale};
 }
 
-using MixSpan = void (*)(const std::int16_t*, std::size_t, float*, float*, StereoGains&,
-                         StereoGains);
-// [channels - 1][ramping]
-constexpr MixSpan kMixSpans[2][2] = {{mixSpan<1, false>, mixSpan<1, true>},
+using MixSpan = void (*)(SpanReads, std::size_t, float*, float*, StereoGains&, StereoGains);
+// [layout][ramping]
+constexpr MixSpan kMixSpans[3][2] = {{mixSpan<0, false>, mixSpan<0, true>},
+                                     {mixSpan<1, false>, mixSpan<1, true>},
                                      {mixSpan<2, false>, mixSpan<2, true>}};
 
 } // namespace
@@ -72,9 +93,10 @@ bool VoiceMixer::want(int voice, Edit edit) {
     return true;
 }
 
-bool VoiceMixer::attach(int voice, const SampleBuffer* buffer) {
-    return want(voice, [buffer](WantedVoice& wanted) {
+bool VoiceMixer::attach(int voice, const SampleBuffer* buffer, WideRead wide) {
+    return want(voice, [buffer, wide](WantedVoice& wanted) {
         wanted.buffer = buffer;
+        wanted.wide = wide;
         ++wanted.attachCount;
         wanted.playing = false; // attach stops the voice, whatever was wanted before
     });
@@ -136,7 +158,7 @@ void VoiceMixer::takeWantedStates() noexcept {
 void VoiceMixer::follow(Voice& voice, const WantedVoice& wanted) noexcept {
     if (wanted.attachCount != voice.attachCount) {
         voice.attachCount = wanted.attachCount;
-        takeBuffer(voice, wanted.buffer);
+        takeBuffer(voice, wanted.buffer, wanted.wide);
     }
     if (wanted.volume != voice.volume || wanted.pan.left != voice.pan.left ||
         wanted.pan.right != voice.pan.right)
@@ -181,10 +203,13 @@ void VoiceMixer::play(Voice& voice, bool looping) noexcept {
     }
 }
 
-void VoiceMixer::takeBuffer(Voice& voice, const SampleBuffer* buffer) noexcept {
+void VoiceMixer::takeBuffer(Voice& voice, const SampleBuffer* buffer, WideRead wide) noexcept {
     voice.samples = buffer ? buffer->samples.data() : nullptr;
     voice.frames = buffer ? buffer->frames() : 0;
     voice.channels = buffer ? std::clamp(buffer->channels, 1, 2) : 1;
+    const bool wideFits = voice.channels == 1 && wide.wide() && wide.aheadFrames < voice.frames;
+    voice.layout = voice.channels == 2 ? Stereo : wideFits ? Wide : Mono;
+    voice.wide = wideFits ? wide : WideRead{};
     voice.position = 0;
     voice.sounding = voice.stopping = false;
     voice.rampLeft = 0;
@@ -210,17 +235,26 @@ void VoiceMixer::fadeOutToStop(Voice& voice) noexcept {
     }
 }
 
+// A voice's frames go out in spans that end where a read wraps round the buffer, where a ramp
+// ends, or where the block ends.
 void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
     std::size_t done = 0;
     while (done < frames && voice.sounding) {
         std::size_t count = std::min<std::size_t>(frames - done, voice.frames - voice.position);
+        SpanReads reads{voice.samples + voice.position * voice.channels, nullptr, voice.wide.common,
+                        voice.wide.ahead};
+        if (voice.layout == Wide) {
+            std::int64_t ahead = voice.position + voice.wide.aheadFrames;
+            if (ahead >= voice.frames) ahead -= voice.frames;
+            count = std::min<std::size_t>(count, voice.frames - ahead);
+            reads.ahead = voice.samples + ahead;
+        }
         const bool ramping = voice.rampLeft > 0;
         if (ramping) count = std::min<std::size_t>(count, voice.rampLeft);
         const bool silent = !ramping && voice.gain.left == 0.0f && voice.gain.right == 0.0f;
         if (!silent) {
-            kMixSpans[voice.channels - 1][ramping](voice.samples + voice.position * voice.channels,
-                                                   count, left_.data() + done, right_.data() + done,
-                                                   voice.gain, voice.step);
+            kMixSpans[voice.layout][ramping](reads, count, left_.data() + done,
+                                             right_.data() + done, voice.gain, voice.step);
         }
         voice.position += static_cast<std::int64_t>(count);
         done += count;

@@ -21,6 +21,11 @@
 // attach is skipped (not even the start of a fade-out is heard), and a voice that starts takes its
 // latest volume and pan at once.
 //
+// A mono loop may be given a wide read (wide_read.h): its right channel then blends the moment
+// the left plays with a second read of the same buffer further on, which wraps round the loop as
+// sample-accurately as the first. Position, stop and resume go by the first read; the second
+// follows it at its fixed distance. Volume and pan apply to the two channels as to any voice.
+//
 // Besides the voices, the mixer plays one stream source when it is given one (the recorder's
 // playback): it is added after the capture tap has taken the block, so the tap hears the voices
 // alone.
@@ -35,6 +40,7 @@
 #include "audio/stream_source.h"
 #include "audio/triple_buffer.h"
 #include "audio/wanted_voice.h"
+#include "audio/wide_read.h"
 
 #include <array>
 #include <atomic>
@@ -60,8 +66,9 @@ class VoiceMixer {
 
     // Gives the voice a buffer (nullptr takes it away): the voice stops, its position goes back to
     // zero. The buffer must stay alive, unchanged, until the voice has another buffer and a block
-    // has been rendered since, or until no device renders the mixer any more.
-    bool attach(int voice, const SampleBuffer* buffer);
+    // has been rendered since, or until no device renders the mixer any more. A wide read counts
+    // only for a mono buffer longer than its aheadFrames.
+    bool attach(int voice, const SampleBuffer* buffer, WideRead wide = {});
     bool playLooping(int voice);
     bool playOnce(int voice);
     bool stop(int voice);
@@ -92,11 +99,16 @@ class VoiceMixer {
     void resetWhileSilent() noexcept;
 
   private:
+    // How a voice's frames become left and right.
+    enum Layout { Mono, Stereo, Wide };
+
     // Audio-thread state of one voice.
     struct Voice {
         const std::int16_t* samples = nullptr;
         std::int64_t frames = 0;
         int channels = 1;
+        Layout layout = Mono;
+        WideRead wide;
         std::int64_t position = 0;
         bool sounding = false;
         bool looping = false;
@@ -118,7 +130,7 @@ class VoiceMixer {
     // Audio thread: the voices follow their latest wanted states.
     void takeWantedStates() noexcept;
     void follow(Voice& voice, const WantedVoice& wanted) noexcept;
-    void takeBuffer(Voice& voice, const SampleBuffer* buffer) noexcept;
+    void takeBuffer(Voice& voice, const SampleBuffer* buffer, WideRead wide) noexcept;
     void takeGains(Voice& voice, float volume, StereoGains pan) noexcept;
     void play(Voice& voice, bool looping) noexcept;
     void fadeOutToStop(Voice& voice) noexcept;

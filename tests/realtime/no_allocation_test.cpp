@@ -1,10 +1,11 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
-// restarts, the soft clip and the capture tap, rendered to float and to 16-bit output; and the
-// recorder's capture device recording the mix and playing it back.
+// restarts, the soft clip and the capture tap, rendered to float and to 16-bit output; beds heard
+// wide; and the recorder's capture device recording the mix and playing it back.
 #include "allocation_counter.h"
 #include "audio/capture_device.h"
 #include "audio/offline_output.h"
 #include "audio/voice_mixer.h"
+#include "audio/wide_read.h"
 #include "audio_fixtures.h"
 
 #include <algorithm>
@@ -72,6 +73,42 @@ TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
 
     EXPECT_EQ(allocations, 0u);
     EXPECT_NE(sink.sum, 0.0) << "the voices did sound";
+}
+
+TEST(RenderPath, WideBedsRenderWithoutAllocating) {
+    constexpr int kBeds = 14;
+    std::vector<SampleBuffer> loops;
+    std::vector<WideRead> wides;
+    for (int v = 0; v < kBeds; ++v) {
+        loops.push_back(audio::testing::noiseBuffer(kMixRate / 2 + 331 * v, v, 0.2f));
+        wides.push_back(wideReadOf(loops.back()));
+        ASSERT_TRUE(wides.back().wide()) << "bed " << v;
+    }
+    auto mixer = std::make_unique<VoiceMixer>();
+    SummingSink sink;
+    mixer->setCaptureSink(&sink);
+    std::vector<float> floatOut(2 * 4096);
+    std::vector<std::int16_t> intOut(2 * 4096);
+
+    startCountingAllocations();
+    for (int v = 0; v < kBeds; ++v) {
+        mixer->attach(v, &loops[v], wides[v]);
+        mixer->setVolume(v, volumeGain(-200 * v));
+        mixer->playLooping(v);
+    }
+    // Long enough for both reads of every bed to wrap several times.
+    for (int round = 0; round < 40; ++round) {
+        mixer->render(std::span<float>(floatOut));
+        mixer->render(std::span<std::int16_t>(intOut));
+        const int v = round % kBeds;
+        if (round % 3 == 0) mixer->stop(v);
+        if (round % 3 == 2) mixer->playLooping((v + kBeds - 2) % kBeds);
+        mixer->setPan(v, panGains(round * 150 - 3000));
+    }
+    const std::uint64_t allocations = stopCountingAllocations();
+
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_NE(sink.sum, 0.0) << "the beds did sound";
 }
 
 TEST(RenderPath, RecordingAndPlayingBackRenderWithoutAllocating) {

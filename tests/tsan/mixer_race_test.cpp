@@ -45,7 +45,10 @@ TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
     std::int64_t positions = 0;
     for (int round = 0; round < kRounds; ++round) {
         const int voice = round % VoiceMixer::kVoiceCount;
-        if (round < VoiceMixer::kVoiceCount) mixer.attach(voice, voice % 2 ? &stereo : &mono);
+        // Every fourth mono voice is a bed heard wide, its second read 1200 frames on.
+        if (round < VoiceMixer::kVoiceCount)
+            mixer.attach(voice, voice % 2 ? &stereo : &mono,
+                         voice % 4 == 0 ? WideRead{1200, 0.6f, 0.8f} : WideRead{});
         switch (round % 5) {
         case 0:
             mixer.playLooping(voice);

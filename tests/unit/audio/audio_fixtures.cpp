@@ -4,6 +4,8 @@
 #include "audio/catalogue_table.h"
 #include "core/paths.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -81,6 +83,52 @@ std::vector<float> channelOf(const std::vector<float>& stereo, int channel) {
     for (std::size_t i = channel; i < stereo.size(); i += 2)
         one.push_back(stereo[i]);
     return one;
+}
+
+std::vector<float> noise(std::int64_t frames, std::uint32_t seed, float level) {
+    std::vector<float> samples(static_cast<std::size_t>(frames));
+    std::uint32_t state = 0x9E3779B9u ^ (seed * 2654435761u);
+    for (float& sample : samples) {
+        state ^= state << 13; // xorshift32
+        state ^= state >> 17;
+        state ^= state << 5;
+        sample = level * (static_cast<float>(state) / 2147483648.0f - 1.0f);
+    }
+    return samples;
+}
+
+SampleBuffer noiseBuffer(std::int64_t frames, std::uint32_t seed, float level) {
+    SampleBuffer buffer;
+    for (float sample : noise(frames, seed, level))
+        buffer.samples.push_back(static_cast<std::int16_t>(std::lrint(sample * 32767.0f)));
+    return buffer;
+}
+
+double correlation(const std::vector<float>& a, const std::vector<float>& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    double meanA = 0, meanB = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        meanA += a[i];
+        meanB += b[i];
+    }
+    meanA /= static_cast<double>(n);
+    meanB /= static_cast<double>(n);
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        ab += (a[i] - meanA) * (b[i] - meanB);
+        aa += (a[i] - meanA) * (a[i] - meanA);
+        bb += (b[i] - meanB) * (b[i] - meanB);
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : std::nan("");
+}
+
+double levelDifferenceDb(const std::vector<float>& reference, const std::vector<float>& other) {
+    double powerReference = 0, powerOther = 0;
+    for (float x : reference)
+        powerReference += double(x) * x;
+    for (float x : other)
+        powerOther += double(x) * x;
+    return 10.0 * std::log10(powerOther / powerReference);
 }
 
 } // namespace sylvane::audio::testing

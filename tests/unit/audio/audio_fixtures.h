@@ -1,6 +1,7 @@
-// Small fixtures for the audio tests: a temporary folder, wave files written with libsndfile, and
+// Small fixtures for the audio tests: a temporary folder, wave files written with libsndfile,
 // sample buffers whose every sample tells the position it was taken from, so a rendered block
-// shows exactly which frames of the buffer a voice played and at what gain.
+// shows exactly which frames of the buffer a voice played and at what gain, deterministic noise,
+// and the correlation and level difference of two channels.
 #pragma once
 
 #include "audio/sample_buffer.h"
@@ -56,5 +57,15 @@ void writeCatalogue(const std::filesystem::path& folder, std::string_view leaveO
 
 // One channel (0 left, 1 right) of interleaved stereo.
 std::vector<float> channelOf(const std::vector<float>& stereo, int channel);
+
+// Deterministic white noise, uniform within ±level (full scale 1), different for every seed.
+std::vector<float> noise(std::int64_t frames, std::uint32_t seed, float level);
+// The same as a mono buffer.
+SampleBuffer noiseBuffer(std::int64_t frames, std::uint32_t seed, float level);
+
+// Pearson correlation of two equally long signals (NaN when one of them is constant), and the
+// level of the second over the first in dB of their RMS.
+double correlation(const std::vector<float>& a, const std::vector<float>& b);
+double levelDifferenceDb(const std::vector<float>& reference, const std::vector<float>& other);
 
 } // namespace sylvane::audio::testing

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 namespace sylvane::audio {
 namespace {
@@ -35,13 +36,18 @@ struct EngineRig {
         return status;
     }
 
-    // The level of both channels at the end of a stretch of time, in dB of the files' level.
-    std::pair<double, double> levelAfter(std::int64_t ms) {
+    // What a stretch of time rendered, interleaved stereo.
+    const std::vector<float>& heard(std::int64_t ms) {
         offline.clearRendered();
         offline.keepRendered(true);
         time.advanceBy(ms);
         offline.keepRendered(false);
-        const auto& out = offline.rendered();
+        return offline.rendered();
+    }
+
+    // The level of both channels at the end of a stretch of time, in dB of the files' level.
+    std::pair<double, double> levelAfter(std::int64_t ms) {
+        const auto& out = heard(ms);
         return {20 * std::log10(out[out.size() - 2] / kCatalogueLevel),
                 20 * std::log10(out[out.size() - 1] / kCatalogueLevel)};
     }
@@ -184,6 +190,46 @@ TEST(EngineSound, EntryVolumeAndPanInTheProgramsUnits) {
     std::tie(left, right) = rig.levelAfter(20);
     EXPECT_NEAR(left, -29.99, 0.001);
     EXPECT_NEAR(right, -10.0, 0.001);
+}
+
+TEST(EngineSound, BedsAreHeardWideAndOneShotsAndTheAlarmKeepTheirOwnChannels) {
+    TempFolder folder;
+    const std::vector<float> fire = testing::noise(10 * kMixRate, 1, kCatalogueLevel);
+    testing::writeWave(programFile(folder.path(), "\\fire.wav"), {SF_FORMAT_PCM_16, 1, kMixRate},
+                       fire);
+    testing::writeWave(programFile(folder.path(), "\\ringin1.wav"), {SF_FORMAT_PCM_16, 1, kMixRate},
+                       testing::noise(kMixRate, 2, 0.5f));
+    writeCatalogue(folder.path());
+    EngineRig rig;
+    ASSERT_TRUE(rig.start(folder.path()).ok);
+
+    rig.engine.playLooping(1); // "Fire Crackling": one whole loop
+    const std::vector<float> bed = rig.heard(10000);
+    const std::vector<float> left = testing::channelOf(bed, 0);
+    const std::vector<float> right = testing::channelOf(bed, 1);
+    const double width = testing::correlation(left, right);
+    EXPECT_GE(width, 0.3);
+    EXPECT_LE(width, 0.9);
+    EXPECT_NEAR(testing::levelDifferenceDb(left, right), 0.0, 0.01) << "equal power";
+    EXPECT_NEAR(testing::levelDifferenceDb(fire, left), 0.0, 0.01) << "the bed's own level";
+
+    rig.engine.stop(1);
+    rig.heard(100);
+    rig.engine.setVolume(10, -600); // the random "Fire" on the same file, panned left
+    rig.engine.setPan(10, -3000);
+    rig.engine.playOnce(10);
+    const std::vector<float> once = rig.heard(1000);
+    const float panRight = panGains(-3000).right; // 30 dB down
+    for (std::size_t k = 0; k < once.size() / 2; ++k) {
+        ASSERT_NEAR(once[2 * k], fire[k] * volumeGain(-600), 1.0 / 32768) << "frame " << k;
+        ASSERT_NEAR(once[2 * k + 1], once[2 * k] * panRight, 1e-8) << "frame " << k;
+    }
+
+    rig.engine.stop(10);
+    rig.heard(100);
+    rig.engine.playLooping(57);
+    const std::vector<float> alarm = rig.heard(500);
+    EXPECT_EQ(testing::channelOf(alarm, 0), testing::channelOf(alarm, 1)) << "the alarm is mono";
 }
 
 TEST(EngineSound, VirtualTimeRenders44Point1FramesPerMillisecondWithoutLoss) {
