@@ -1,5 +1,6 @@
 #include "console/console.h"
 
+#include "console/accessible_text_table.h"
 #include "console/channel_table.h"
 #include "console/console_design.h"
 #include "console/random_sound_table.h"
@@ -27,6 +28,7 @@ Console::Console(TimerQueue& timers)
     buildMenuBar();
     buildTimers();
     findNamedControls();
+    describeControls();
 }
 
 // Every control made afterwards takes the window's font.
@@ -199,6 +201,23 @@ void Console::findNamedControls() {
     timer(named_.resumeTimer, "Timer25");
     timer(named_.initialiser, "Timer52");
     timer(named_.bankColour, "Timer53");
+}
+
+// What a screen reader says: the table's texts, and one sentence for each family.
+void Console::describeControls() {
+    for (const auto& text : console::accessibleTexts()) {
+        Control* control = findControl(text.control);
+        if (!control) throw std::logic_error("no control " + std::string(text.control));
+        control->setAccessibleName(std::string(text.name));
+        control->setAccessibleDescription(std::string(text.description));
+    }
+    for (const auto& channel : console::channelTable())
+        check(channel.checkBox).setAccessibleDescription(std::string(console::kChannelDescription));
+    for (const auto& sound : console::randomSoundTable()) {
+        Slider& slider = hScroll(sound.slider);
+        slider.setAccessibleName(console::frequencySliderName(sound.caption));
+        slider.setAccessibleDescription(std::string(console::kFrequencyDescription));
+    }
 }
 
 CheckBox& Console::check(int n) {

@@ -105,6 +105,7 @@ class Console : public WindowModel {
     void buildMenuBar();
     void buildTimers();
     void findNamedControls();
+    void describeControls();
 
     TimerQueue& timers_;
     RandomSource random_;

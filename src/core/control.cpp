@@ -49,4 +49,26 @@ void Control::setToolTip(std::string toolTip) {
     changedForView();
 }
 
+std::string Control::accessibleName() const {
+    if (accessibleName_.empty()) return caption_.empty() ? toolTip_ : caption_;
+    if (kind_ == Kind::Label && !caption_.empty()) return accessibleName_ + " " + caption_;
+    return accessibleName_;
+}
+
+void Control::setAccessibleName(std::string name) {
+    if (name == accessibleName_) return;
+    accessibleName_ = std::move(name);
+    changedForView();
+}
+
+std::string Control::accessibleDescription() const {
+    return accessibleDescription_.empty() ? toolTip_ : accessibleDescription_;
+}
+
+void Control::setAccessibleDescription(std::string description) {
+    if (description == accessibleDescription_) return;
+    accessibleDescription_ = std::move(description);
+    changedForView();
+}
+
 } // namespace sylvane

@@ -1,7 +1,8 @@
 // A control of a window: the common part of every kind (name, place, caption, colours, font,
-// visibility, enabled state, tool tip). Controls are the program's data model: a view draws a
-// control and forwards the user's actions to it, and is told through viewChanged whenever anything
-// it shows changes, whether the program or the user changed it.
+// visibility, enabled state, tool tip, and what a screen reader says of it). Controls are the
+// program's data model: a view draws a control and forwards the user's actions to it, and is told
+// through viewChanged whenever anything it shows changes, whether the program or the user changed
+// it.
 #pragma once
 
 #include "core/colour.h"
@@ -69,6 +70,14 @@ class Control {
     const std::string& toolTip() const { return toolTip_; }
     void setToolTip(std::string toolTip);
 
+    // What a screen reader calls the control: the name given to it, else its caption, else its
+    // tool tip. A label that shows a value (a clock) is read as its name followed by the value.
+    std::string accessibleName() const;
+    void setAccessibleName(std::string name);
+    // A sentence on what the control does, read after the name; its tool tip unless one is given.
+    std::string accessibleDescription() const;
+    void setAccessibleDescription(std::string description);
+
     // Raised after any change of what a view shows.
     Signal<> viewChanged;
 
@@ -86,6 +95,8 @@ class Control {
     bool visible_ = true;
     bool enabled_ = true;
     std::string toolTip_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
 };
 
 } // namespace sylvane

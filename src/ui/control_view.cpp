@@ -100,7 +100,9 @@ QWidget* ControlView::createWidget(QWidget* parent) {
         return box;
     }
     case Control::Kind::Slider: {
-        auto* bar = new QScrollBar(Qt::Horizontal, parent);
+        auto* bar = new FocusScrollBar(parent);
+        // Tab reaches a slider and the arrow keys, Page Up/Down, Home and End move it.
+        bar->setFocusPolicy(Qt::StrongFocus);
         bar->setTracking(false);
         bar->setInvertedControls(false);
         auto& model = static_cast<Slider&>(control_);
@@ -138,6 +140,8 @@ void ControlView::refreshCommon() {
     widget_->setVisible(control_.visible());
     widget_->setEnabled(control_.enabled());
     widget_->setToolTip(QString::fromStdString(control_.toolTip()));
+    widget_->setAccessibleName(QString::fromStdString(control_.accessibleName()));
+    widget_->setAccessibleDescription(QString::fromStdString(control_.accessibleDescription()));
 }
 
 void ControlView::refreshColours() {
@@ -154,6 +158,7 @@ void ControlView::refreshColours() {
             QString("QPushButton { background-color: %1; color: %2; "
                     "border: 1px solid #202020; padding: 0px; }"
                     "QPushButton:pressed { border: 2px inset #202020; }"
+                    "QPushButton:focus { border: 2px dotted %2; }"
                     "QPushButton:disabled { color: #808080; }")
                 .arg(QString::fromStdString(back->hex()), QString::fromStdString(text.hex())));
         return;

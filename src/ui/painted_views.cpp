@@ -36,4 +36,14 @@ void LineView::paintEvent(QPaintEvent*) {
         painter.drawLine(width() / 2, 0, width() / 2, height());
 }
 
+void FocusScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // A frame in the highlight colour over the bar's edge; the bar may be only a few pixels high.
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Highlight), 2);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
 } // namespace sylvane::ui

@@ -1,9 +1,11 @@
 // Widgets that paint their control themselves: a picture box (its picture stretched over the whole
-// box, or scaled to cover the box and centred) and a decorative line.
+// box, or scaled to cover the box and centred), a decorative line, and a scroll bar that shows
+// when it has the keyboard focus (the style draws none on a scroll bar).
 #pragma once
 
 #include <QColor>
 #include <QImage>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace sylvane::ui {
@@ -38,6 +40,14 @@ class LineView : public QWidget {
 
   private:
     QColor colour_ = Qt::white;
+};
+
+class FocusScrollBar : public QScrollBar {
+  public:
+    explicit FocusScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace sylvane::ui

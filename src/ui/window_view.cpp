@@ -1,6 +1,8 @@
 #include "ui/window_view.h"
 
 #include "ui/control_view.h"
+#include "ui/menu_accelerators.h"
+#include "ui/reading_order.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@ WindowView::WindowView(WindowModel& model) : model_(model) {
     for (Control* control : model.controls())
         views_.push_back(std::make_unique<ControlView>(*control, client_));
     buildMenuBar();
+    orderTabs();
 
     refreshWindow();
     windowConnection_ = model.window().viewChanged.connect([this] { refreshWindow(); });
@@ -84,34 +87,71 @@ void WindowView::refreshWindow() {
         view->refresh();
 }
 
+// Tab goes through the controls that take the focus in reading order, whatever their stacking.
+void WindowView::orderTabs() {
+    std::vector<QWidget*> focusable;
+    std::vector<Rect> places;
+    for (const auto& view : views_) {
+        if (!(view->widget()->focusPolicy() & Qt::TabFocus)) continue;
+        focusable.push_back(view->widget());
+        places.push_back(view->control().place());
+    }
+    const auto order = readingOrder(places);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(focusable[order[i - 1]], focusable[order[i]]);
+}
+
+namespace {
+
+// The accelerator letters of a list of menu entries, separators left out.
+template <typename Entries, typename Caption>
+std::vector<QChar> acceleratorsOf(const Entries& entries, Caption caption) {
+    std::vector<QString> captions;
+    for (const auto& entry : entries)
+        captions.push_back(entry->isSeparator() ? QString() : caption(*entry));
+    return chooseAccelerators(captions);
+}
+
+QString captionOf(const MenuEntry& entry) {
+    return QString::fromStdString(entry.caption());
+}
+
+} // namespace
+
 void WindowView::buildMenuBar() {
+    const auto menuLetters = acceleratorsOf(model_.menuBar(), captionOf);
+    std::size_t menuIndex = 0;
     for (const auto& menu : model_.menuBar()) {
-        QMenu* qmenu = menuBar()->addMenu(QString::fromStdString(menu->caption()));
-        bindMenuEntry(*menu, qmenu->menuAction());
+        const QChar menuLetter = menuLetters[menuIndex++];
+        QMenu* qmenu = menuBar()->addMenu(withAccelerator(captionOf(*menu), menuLetter));
+        bindMenuEntry(*menu, qmenu->menuAction(), menuLetter);
+        const auto letters = acceleratorsOf(menu->entries(), captionOf);
+        std::size_t entryIndex = 0;
         for (const auto& entry : menu->entries()) {
+            const QChar letter = letters[entryIndex++];
             if (entry->isSeparator()) {
                 QAction* separator = qmenu->addSeparator();
                 actions_.emplace_back(entry.get(), separator);
                 continue;
             }
-            QAction* action = qmenu->addAction(QString::fromStdString(entry->caption()));
+            QAction* action = qmenu->addAction(withAccelerator(captionOf(*entry), letter));
             MenuEntry* model = entry.get();
             connect(action, &QAction::triggered, this, [this, model, action] {
                 model->userClick();
                 // The check mark is the entry's to decide, not the action's.
                 action->setChecked(model->checked());
             });
-            bindMenuEntry(*entry, action);
+            bindMenuEntry(*entry, action, letter);
         }
     }
 }
 
-void WindowView::bindMenuEntry(MenuEntry& entry, QAction* action) {
+void WindowView::bindMenuEntry(MenuEntry& entry, QAction* action, QChar letter) {
     action->setObjectName(QString::fromStdString(entry.name()));
     actions_.emplace_back(&entry, action);
-    auto refresh = [&entry, action] {
+    auto refresh = [&entry, action, letter] {
         const QSignalBlocker blocker(action);
-        if (!entry.isSeparator()) action->setText(QString::fromStdString(entry.caption()));
+        if (!entry.isSeparator()) action->setText(withAccelerator(captionOf(entry), letter));
         action->setEnabled(entry.enabled());
         action->setVisible(entry.visible());
         action->setCheckable(entry.checked());

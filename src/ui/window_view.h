@@ -1,12 +1,14 @@
 // The Qt window of any window model: its menu bar, if it has one, over a client area of the
 // model's size holding one bound widget per control, stacked as the model lists them. The
 // caption, back colour and font follow the model's window control; a fixed border keeps the
-// window at its size; the window opens where the model says. Whether a close goes ahead is the
+// window at its size; the window opens where the model says. Tab follows the controls in reading
+// order and every menu has its keyboard accelerators. Whether a close goes ahead is the
 // model's to decide (WindowModel::onCloseRequested); once it has, `closed` is emitted.
 #pragma once
 
 #include "core/window_model.h"
 
+#include <QChar>
 #include <QMainWindow>
 #include <memory>
 #include <string_view>
@@ -42,7 +44,8 @@ class WindowView : public QMainWindow {
 
   private:
     void buildMenuBar();
-    void bindMenuEntry(MenuEntry& entry, QAction* action);
+    void bindMenuEntry(MenuEntry& entry, QAction* action, QChar letter = {});
+    void orderTabs();
     void refreshWindow();
     void fixSize();
     void placeOnScreen();

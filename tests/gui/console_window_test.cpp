@@ -165,7 +165,7 @@ TEST_F(ConsoleWindowTest, DraggingTheThumbRaisesDragsThenOneChangeOnRelease) {
 TEST_F(ConsoleWindowTest, TheMenuBarShowsTheMenusAndFollowsTheirEntries) {
     QStringList titles;
     for (QAction* action : window.menuBar()->actions())
-        titles << action->text();
+        titles << action->text().remove(QChar('&'));
     EXPECT_EQ(titles, (QStringList{"File", "Alarm", "Options", "Help", ""}));
     int chosen = 0;
     console.findMenu("alon")->clicked.connect([&] { ++chosen; });
