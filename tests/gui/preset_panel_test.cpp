@@ -42,6 +42,7 @@ TEST(PresetPanelView, AClickOnStormsButtonAppliesStorm) {
     auto* storm = qobject_cast<QPushButton*>(window.widgetFor("Command4"));
     ASSERT_NE(storm, nullptr);
     ASSERT_EQ(storm->text(), "Storm");
+    EXPECT_EQ(storm->accessibleDescription(), "Plays the Storm soundscape");
     QTest::mouseClick(storm, Qt::LeftButton);
 
     EXPECT_EQ(qobject_cast<QCheckBox*>(window.widgetFor("Check8"))->checkState(), Qt::Checked);
