@@ -10,10 +10,10 @@ namespace {
 constexpr std::array kTexts = std::to_array<AccessibleText>({
     {"cmbDevices", "Output device",       "The sound device the console plays on"},
     {"dynamic",    "",                    "Random sounds come from changing places between left and right"},
-    {"Command12",  "",                    "Silences all sounds"},
-    {"Command22",  "",                    "Brings all sounds back after Mute"},
+    {"Command12",  "",                    "Silences the soundscape"},
+    {"Command22",  "",                    "Brings the soundscape back after Mute"},
     {"HScroll3",   "Random volume",       "Volume of the random sounds: quiet at the left, loud at the right"},
-    {"HScroll22",  "Overall volume",      "Volume of every sound: quiet at the left, loud at the right"},
+    {"HScroll22",  "Overall volume",      ""},
     {"scrlVol",    "Background volume",   "Volume of the background sounds: quiet at the left, loud at the right"},
     {"Line10",     "Divider",             "A line between the volumes and the random sounds"},
     {"Command23",  "Bank 1",              "Shows the first bank of random sounds"},

@@ -101,8 +101,9 @@ QWidget* ControlView::createWidget(QWidget* parent) {
     }
     case Control::Kind::Slider: {
         auto* bar = new FocusScrollBar(parent);
-        // Tab reaches a slider and the arrow keys, Page Up/Down, Home and End move it.
-        bar->setFocusPolicy(Qt::StrongFocus);
+        // Tab reaches a slider and the arrow keys, Page Up/Down, Home and End move it; a click
+        // leaves the focus where it was, as on a button.
+        bar->setFocusPolicy(Qt::TabFocus);
         bar->setTracking(false);
         bar->setInvertedControls(false);
         auto& model = static_cast<Slider&>(control_);

@@ -204,7 +204,8 @@ TEST_F(ConsoleAccessibilityTest, SpaceTicksTheFocusedBoxAndAnArrowMovesTheFocuse
     sparrow.setValue(1000);
     changes = 0;
     bar->setFocus();
-    ASSERT_TRUE(bar->hasFocus()) << "a slider takes the keyboard focus";
+    ASSERT_TRUE(bar->focusPolicy() & Qt::TabFocus) << "Tab reaches a slider";
+    ASSERT_TRUE(bar->hasFocus());
     QTest::keyClick(bar, Qt::Key_Right);
     EXPECT_EQ(sparrow.value(), 1000 + sparrow.smallStep());
     EXPECT_EQ(bar->value(), sparrow.value());
