@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "core/time_text.h"
 #include "core/timer_queue.h"
+#include "desktop/mpris_service.h"
 #include "program/program.h"
 #include "settings/settings_location.h"
 #include "ui/close_on_signal.h"
@@ -42,6 +43,18 @@ int main(int argc, char** argv) {
     // it, so the closing sequence runs before the session takes the program away.
     QObject::connect(&app, &QGuiApplication::commitDataRequest,
                      [&](QSessionManager&) { windows.close(program.console()); });
+    // The media keys and the desktop's sound menu; without a session bus the program goes on as
+    // it is.
+    sylvane::desktop::MprisService mpris(
+        program.mediaPlayer(), {QStringLiteral(SYLVANE_APP_ID),
+                                [&] {
+                                    if (QWidget* view = windows.viewOf(program.console())) {
+                                        view->raise();
+                                        view->activateWindow();
+                                    }
+                                },
+                                [&] { windows.close(program.console()); }});
+    mpris.registerOnSessionBus();
     sylvane::ui::QtTimerDriver driver(timers);
     const int status = QApplication::exec();
     program.close();

@@ -77,6 +77,13 @@ class Engine {
     // Every entry of the group whose buffer exists, in ascending order.
     void setGroupVolume(VolumeGroup group, int hundredthsDb);
 
+    // Pausing the whole output: it fades to silence over one second and stays silent until
+    // resumed, when it fades back over one second. Every voice plays on underneath, and no volume
+    // or pan changes; the pause outlasts a change of device.
+    void pauseOutput() { mixer_->pauseOutput(); }
+    void resumeOutput() { mixer_->resumeOutput(); }
+    bool outputPaused() const { return mixer_->outputPaused(); }
+
     // The last volume and pan set for an entry (0 for a fresh buffer).
     int volume(int entry) const;
     int pan(int entry) const;

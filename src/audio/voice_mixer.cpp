@@ -73,6 +73,9 @@ constexpr MixSpan kMixSpans[3][2] = {{mixSpan<0, false>, mixSpan<0, true>},
 
 } // namespace
 
+static_assert(VoiceMixer::kBlockFrames <= OutputFade::kMaxBlockFrames,
+              "the fade plans whole blocks");
+
 VoiceMixer::VoiceMixer() = default;
 
 // --- User-interface thread -----------------------------------------------------------------------
@@ -290,13 +293,17 @@ void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexc
     for (Voice& voice : voices_) {
         if (voice.sounding) mixVoice(voice, frames);
     }
+    fade_.planBlock(frames);
     clipInto(interleavedStereo, frames);
+    fade_.applyTo(interleavedStereo, frames);
     if (CaptureSink* sink = captureSink_.load(std::memory_order_acquire))
         sink->write(interleavedStereo, frames);
     // The stream plays on top of the voices the tap has taken, clipped as one sum with them.
     StreamSource* stream = streamSource_.load(std::memory_order_acquire);
-    if (stream && stream->addInto(left_.data(), right_.data(), frames))
+    if (stream && stream->addInto(left_.data(), right_.data(), frames)) {
         clipInto(interleavedStereo, frames);
+        fade_.applyTo(interleavedStereo, frames);
+    }
     publish();
     renderedBlocks_.fetch_add(1, std::memory_order_acq_rel);
 }

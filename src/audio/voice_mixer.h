@@ -30,12 +30,16 @@
 // playback): it is added after the capture tap has taken the block, so the tap hears the voices
 // alone.
 //
+// The whole output, the tap's share and the stream's, passes last through the output fade
+// (output_fade.h): pausing fades it to silence while every voice goes on underneath.
+//
 // The sum is clipped softly only above -1 dBFS (the kit's files peak below it, so one voice alone
 // is never touched). The render path takes no lock, allocates nothing, does no I/O and no logging.
 #pragma once
 
 #include "audio/capture_sink.h"
 #include "audio/decibels.h"
+#include "audio/output_fade.h"
 #include "audio/sample_buffer.h"
 #include "audio/stream_source.h"
 #include "audio/triple_buffer.h"
@@ -83,6 +87,12 @@ class VoiceMixer {
     void setStreamSource(StreamSource* source) {
         streamSource_.store(source, std::memory_order_release);
     }
+
+    // The output fade: any one thread. Paused, the output fades to silence over a second and
+    // stays there; resumed, it fades back. No voice is touched.
+    void pauseOutput() { fade_.pause(); }
+    void resumeOutput() { fade_.resume(); }
+    bool outputPaused() const { return fade_.paused(); }
 
     // --- State: any thread. As of the end of the last rendered block. -------------------------
     bool isPlaying(int voice) const;
@@ -152,6 +162,7 @@ class VoiceMixer {
     std::array<float, 2 * kBlockFrames> interleaved_{}; // for int16 output
     std::array<std::atomic<std::int64_t>, kVoiceCount> positions_{};
     std::array<std::atomic<bool>, kVoiceCount> playing_{};
+    OutputFade fade_;
     std::atomic<CaptureSink*> captureSink_{nullptr};
     std::atomic<StreamSource*> streamSource_{nullptr};
     std::atomic<std::uint64_t> renderedBlocks_{0};

@@ -14,6 +14,7 @@ Program::Program(TimerQueue& timers, Platform platform)
       resume_(console_, engine_, picture_), volume_(console_, engine_),
       alarm_(console_, engine_, platform_.wallClock), views_(console_),
       colours_(console_, platform_.dialogs), presets_(console_, picture_),
+      media_(console_, engine_, picture_),
       files_(console_, engine_, platform_.dialogs,
              {[this] { return alarm_.armed(); },
               [this](const std::string& time, const std::string& stateWord) {

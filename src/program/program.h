@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "help/help_windows.h"
 #include "presets/preset_panel.h"
+#include "program/media_player.h"
 #include "program/secondary_windows.h"
 #include "program/start_up.h"
 #include "recorder/recorder.h"
@@ -78,6 +79,8 @@ class Program {
     alarm::Alarm& alarm() { return alarm_; }
     help::HelpWindows& helpWindows() { return help_; }
     recorder::Recorder& recorder() { return recorder_; }
+    // What the desktop's media keys and sound menu play and pause.
+    MediaPlayer& mediaPlayer() { return media_; }
 
   private:
     Platform platform_;
@@ -93,6 +96,7 @@ class Program {
     views::ConsoleViews views_;
     colours::ConsoleColours colours_;
     presets::PresetPanel presets_;
+    MediaPlayer media_;
     soundscape_files::SoundscapeFiles files_;
     settings::SettingsFile settings_;
     StartUp startUp_;

@@ -20,4 +20,12 @@ bool showProgramPicture(PictureBox& box, const std::filesystem::path& programFol
     return true;
 }
 
+void ScenePicture::show(std::string_view literal) {
+    if (!showProgramPicture(box_, folder_, literal)) return;
+    const std::filesystem::path path = programFile(folder_, literal);
+    if (path == shown_) return;
+    shown_ = path;
+    shownChanged.notify();
+}
+
 } // namespace sylvane::soundscape

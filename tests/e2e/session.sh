@@ -61,13 +61,20 @@ choose_menu_entry() {
     xdotool key Return
 }
 
-# A session bus on which the program shows its windows to assistive tools (AT-SPI), so that
-# window_text.py can read what a message box says. Call it after start_session, before the program
+# A private session bus, ended with the session. Call it after start_session, before the program
 # starts.
-start_accessibility() {
+start_session_bus() {
     local address pid
     { read -r address && read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
     [[ -n "$pid" ]] || { echo "dbus-daemon did not start"; return 1; }
     session_pids+=("$pid")
-    export DBUS_SESSION_BUS_ADDRESS="$address" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export DBUS_SESSION_BUS_ADDRESS="$address"
+}
+
+# A session bus on which the program shows its windows to assistive tools (AT-SPI), so that
+# window_text.py can read what a message box says. Call it after start_session, before the program
+# starts.
+start_accessibility() {
+    start_session_bus || return 1
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }

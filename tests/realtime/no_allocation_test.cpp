@@ -1,6 +1,6 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
-// restarts, the soft clip and the capture tap, rendered to float and to 16-bit output; beds heard
-// wide; and the recorder's capture device recording the mix and playing it back.
+// restarts, the output fade, the soft clip and the capture tap, rendered to float and to 16-bit
+// output; beds heard wide; and the recorder's capture device recording the mix and playing it back.
 #include "allocation_counter.h"
 #include "audio/capture_device.h"
 #include "audio/offline_output.h"
@@ -68,6 +68,9 @@ TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
         if (round % 3 == 1) mixer->playOnce(v);
         mixer->setVolume(v, volumeGain(-50 * round));
         (void)mixer->position(v);
+        // Over a second each way: the output fades out, holds its silence and fades back.
+        if (round == 10) mixer->pauseOutput();
+        if (round == 30) mixer->resumeOutput();
     }
     const std::uint64_t allocations = stopCountingAllocations();
 

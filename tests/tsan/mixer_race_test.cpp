@@ -70,6 +70,12 @@ TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
             break;
         }
         if (round == kRounds / 2) mixer.setCaptureSink(&sink);
+        if (round % 1000 == 0) {
+            if ((round / 1000) % 2 == 0)
+                mixer.pauseOutput();
+            else
+                mixer.resumeOutput();
+        }
         positions += mixer.position(voice) + (mixer.isPlaying(voice) ? 1 : 0);
     }
     const std::uint64_t blocksAtEnd = mixer.renderedBlocks();

@@ -1,0 +1,62 @@
+// The output fade's per-frame gains. See output_fade.h.
+#include "audio/output_fade.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sylvane::audio {
+
+namespace {
+// One frame's move along the fade, as a factor: the gain is exponential in the step.
+const float kStepFactor = std::pow(10.0f, OutputFade::kFloorDb / 20.0f / OutputFade::kFadeFrames);
+} // namespace
+
+float OutputFade::gainAt(int step) noexcept {
+    if (step <= 0) return 1.0f;
+    if (step >= kFadeFrames) return 0.0f;
+    return std::pow(10.0f, kFloorDb * static_cast<float>(step) / kFadeFrames / 20.0f);
+}
+
+void OutputFade::planBlock(std::size_t frames) noexcept {
+    frames = std::min(frames, kMaxBlockFrames);
+    const bool towardsSilence = paused_.load(std::memory_order_acquire);
+    const int target = towardsSilence ? kFadeFrames : 0;
+    if (step_ == target) {
+        plan_ = towardsSilence ? Plan::Silent : Plan::Unity;
+        return;
+    }
+    // Each frame takes one step; the gain is worked out exactly once per block and followed by
+    // multiplying within it, so rounding never builds up over the second.
+    float gain = gainAt(step_);
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (step_ != target) {
+            const int from = step_;
+            step_ += towardsSilence ? 1 : -1;
+            if (step_ == kFadeFrames || step_ == 0 || from == kFadeFrames)
+                gain = gainAt(step_);
+            else
+                gain = towardsSilence ? gain * kStepFactor : gain / kStepFactor;
+        }
+        gains_[i] = gain;
+    }
+    plan_ = Plan::Varying;
+}
+
+void OutputFade::applyTo(float* interleavedStereo, std::size_t frames) const noexcept {
+    frames = std::min(frames, kMaxBlockFrames);
+    switch (plan_) {
+    case Plan::Unity:
+        return;
+    case Plan::Silent:
+        std::fill_n(interleavedStereo, 2 * frames, 0.0f);
+        return;
+    case Plan::Varying:
+        for (std::size_t i = 0; i < frames; ++i) {
+            interleavedStereo[2 * i] *= gains_[i];
+            interleavedStereo[2 * i + 1] *= gains_[i];
+        }
+        return;
+    }
+}
+
+} // namespace sylvane::audio

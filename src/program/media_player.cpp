@@ -1,0 +1,48 @@
+#include "program/media_player.h"
+
+#include "audio/engine.h"
+#include "console/console.h"
+#include "presets/preset_table.h"
+#include "soundscape/scene_picture.h"
+
+namespace sylvane {
+
+MediaPlayer::MediaPlayer(Console& console, audio::Engine& engine, soundscape::ScenePicture& picture)
+    : engine_(engine), picture_(picture) {
+    for (const presets::PresetRow& preset : presets::presetTable())
+        console.command(preset.button).clicked.connect([this, &preset] {
+            if (title_ == preset.caption) return;
+            title_ = std::string(preset.caption);
+            changed.notify();
+        });
+    picture_.shownChanged.connect([this] { changed.notify(); });
+}
+
+void MediaPlayer::play() {
+    if (playing()) return;
+    engine_.resumeOutput();
+    changed.notify();
+}
+
+void MediaPlayer::pause() {
+    if (!playing()) return;
+    engine_.pauseOutput();
+    changed.notify();
+}
+
+void MediaPlayer::playPause() {
+    if (playing())
+        pause();
+    else
+        play();
+}
+
+bool MediaPlayer::playing() const {
+    return !engine_.outputPaused();
+}
+
+const std::filesystem::path& MediaPlayer::pictureFile() const {
+    return picture_.shownFile();
+}
+
+} // namespace sylvane
