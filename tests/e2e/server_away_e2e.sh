@@ -67,28 +67,59 @@ sleep 0.5
 level="$(monitor_peak_db 1)"
 check "a second click brings it back (peak $level dB)" louder_than "$level" -40
 
+# The longest silence on a sink's monitor from the moment a command runs until the end of a 3 s
+# recording across it, in seconds; "none" when the sound is not back in the last second.
+silence_across() { # sink, then the command
+    local sink="$1"
+    shift
+    timeout 3 parec --device="$sink.monitor" --raw --format=s16le --rate=44100 --channels=2 \
+        > "$work/across.raw" 2> /dev/null &
+    local recorder=$! recording_starts="$EPOCHREALTIME"
+    sleep 0.5
+    local moment="$EPOCHREALTIME"
+    "$@" >&2
+    wait "$recorder"
+    python3 - "$work/across.raw" "$recording_starts" "$moment" << 'EOF'
+import array, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+moment = int((float(sys.argv[3]) - float(sys.argv[2])) * 44100)
+after = [moment] + [i // 2 for i, s in enumerate(samples) if abs(s) > 328 and i // 2 > moment]
+gaps = [b - a for a, b in zip(after, after[1:])]
+back = len(after) > 1 and after[-1] > len(samples) // 2 - 44100
+print(f"{max(gaps) / 44100:.2f}" if back else "none")
+EOF
+}
+
 # The output device goes: another sink appears and becomes the default, and the one we play on is
 # unloaded. PulseAudio itself moves a stream that was not bound to the unloaded sink.
 pactl load-module module-null-sink sink_name=othersink > /dev/null
 pactl set-default-sink othersink
-started="$EPOCHREALTIME"
-pactl unload-module "$(pactl list short modules | awk '/sink_name=nullsink/ { print $1 }')"
-at="$(first_sound_since "$started" othersink)"
-check "after the sink is removed Surf is heard on the new default within 2 s (by $at s)" \
-    heard_within "$at" 2
-check "the program's stream plays on the new sink" stream_on othersink
+# A null sink without streams sleeps up to 2 s before it renders again, whoever comes; a silent
+# stream of its own keeps it rendering every 40 ms, so the silence measured is the program's.
+ours="$(pactl list short sink-inputs | awk '{ print $1 }')"
+pacat --raw --latency-msec=40 /dev/zero &
+session_pids+=($!)
+wait_for 5 stream_on othersink
+keeper="$(pactl list short sink-inputs | awk -v ours="$ours" '$1 != ours { print $1 }')"
+nullsink_module="$(pactl list short modules | awk '/sink_name=nullsink/ { print $1 }')"
+gap="$(silence_across othersink pactl unload-module "$nullsink_module")"
+check "after the sink is removed Surf is heard on the new default within 2 s (silent for $gap s)" \
+    heard_within "$gap" 2
+check "the program's stream plays on the new sink" \
+    bash -c "pactl list short sink-inputs | awk '\$1 != $keeper' | grep -q ."
 
 # A stream bound to a device that goes (headphones unplugged) is ended by the server instead; the
 # program then opens the default output anew by itself.
-old_stream="$(pactl list short sink-inputs | awk '{ print $1 }')"
+old_stream="$(pactl list short sink-inputs | awk -v keeper="$keeper" '$1 != keeper { print $1 }')"
 pactl load-module module-cli-protocol-unix > /dev/null # pactl cannot end a stream; pacmd can
-started="$EPOCHREALTIME"
-pacmd kill-sink-input "$old_stream"
-at="$(first_sound_since "$started" othersink)"
-check "after its stream is ended Surf is heard again within 2 s (by $at s)" \
-    heard_within "$at" 2
-check "on a stream the program opened anew" \
-    bash -c "pactl list short sink-inputs | awk '{ print \$1 }' | grep -vqx '$old_stream'"
+gap="$(silence_across othersink pacmd kill-sink-input "$old_stream")"
+check "after its stream is ended Surf is heard again within 2 s (silent for $gap s)" \
+    heard_within "$gap" 2
+opened_anew() {
+    pactl list short sink-inputs |
+        awk -v old="$old_stream" -v keeper="$keeper" '$1 != old && $1 != keeper' | grep -q .
+}
+check "on a stream the program opened anew" opened_anew
 check "the program keeps running" program_runs
 
 # File, Exit: the menu opens under "File"; its last entry is Exit.
