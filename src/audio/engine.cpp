@@ -7,7 +7,9 @@
 #include "audio/wide_read.h"
 #include "core/paths.h"
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace sylvane::audio {
@@ -25,8 +27,11 @@ Engine::~Engine() {
 }
 
 std::vector<std::string> Engine::readDeviceList() {
-    const std::unique_ptr<AudioSystem> root = makeSystem_();
-    deviceList_ = root->devices();
+    // A sound system that does not answer in time lists nothing.
+    deviceList_ = systemCalls_
+                      .run<std::vector<DeviceDescription>>(
+                          [makeSystem = makeSystem_] { return makeSystem()->devices(); })
+                      .value_or(std::vector<DeviceDescription>{});
     std::vector<std::string> descriptions;
     for (const DeviceDescription& device : deviceList_)
         descriptions.push_back(device.description);
@@ -42,17 +47,42 @@ void Engine::closeDevice() {
     pans_ = {};
 }
 
+namespace {
+// A root and what it opened; the device goes first when it is thrown away.
+struct Opening {
+    std::unique_ptr<AudioSystem> root;
+    OpenedDevice opened;
+};
+} // namespace
+
 EngineStatus Engine::openDevice(int index) {
+    const bool listed = index >= 1 && index <= deviceCount();
+    const DeviceDescription device = listed ? deviceList_[index - 1] : DeviceDescription{};
+    const std::string cannotOpen =
+        listed ? "cannot open \"" + device.description + "\": "
+               : "cannot open output device " + std::to_string(index) + ": ";
+    // A late opening may still be rendering the mixer from a device it is about to close.
+    if (!systemCalls_.idle())
+        return {false, cannotOpen + "the sound system has not yet answered an earlier attempt"};
     closeDevice();
     root_.reset();
-    root_ = makeSystem_();
-    if (index < 1 || index > deviceCount()) {
+    std::optional<Opening> opening =
+        systemCalls_.run<Opening>([makeSystem = makeSystem_, device, listed, mixer = mixer_.get()] {
+            Opening made{makeSystem(), {}};
+            if (listed) made.opened = made.root->open(device, *mixer);
+            return made;
+        });
+    if (!opening) {
+        return {false, cannotOpen + "the sound system did not answer within " +
+                           std::to_string(systemCalls_.deadline().count()) + " ms"};
+    }
+    root_ = std::move(opening->root);
+    if (!listed) {
         return {false, "no output device " + std::to_string(index) + " (the device list has " +
                            std::to_string(deviceCount()) + ")"};
     }
-    OpenedDevice opened = root_->open(deviceList_[index - 1], *mixer_);
-    if (!opened.device) return {false, opened.error};
-    device_ = std::move(opened.device);
+    if (!opening->opened.device) return {false, opening->opened.error};
+    device_ = std::move(opening->opened.device);
     return {};
 }
 

@@ -19,10 +19,12 @@
 #include "audio/capture_device.h"
 #include "audio/output_device.h"
 #include "audio/sample_buffer.h"
+#include "audio/system_calls.h"
 #include "audio/voice_mixer.h"
 #include "audio/volume_groups.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -54,6 +56,17 @@ class Engine {
     // opens the output at a 1-based index of the kept list (1 = the system's default). Fails for
     // an index the list does not have, so always for an empty list.
     EngineStatus openDevice(int index);
+
+    // Reading the list and opening a device each give the sound system this long to answer
+    // (kSystemDeadline unless set). One that does not answer in time fails (an empty list, a
+    // failed opening), and until its late call has returned the next opening fails at once and
+    // the next list is empty; see system_calls.h.
+    static constexpr std::chrono::milliseconds kSystemDeadline{3000};
+    void setSystemDeadline(std::chrono::milliseconds deadline) {
+        systemCalls_.setDeadline(deadline);
+    }
+    // True while such a late call has not returned.
+    bool waitingForSystem() const { return !systemCalls_.idle(); }
 
     // Loads entries 1 to 57 in order from folder + each entry's file literal, stopping at the
     // first file that fails; the entries loaded before it keep their buffers. Loop entries are
@@ -125,6 +138,8 @@ class Engine {
     std::array<int, VoiceMixer::kVoiceCount> volumes_{};
     std::array<int, VoiceMixer::kVoiceCount> pans_{};
     bool ready_ = false;
+    // Last, so a late call into the audio system has returned before the members it uses go.
+    SystemCalls systemCalls_{kSystemDeadline};
 };
 
 } // namespace sylvane::audio

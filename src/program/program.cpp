@@ -72,10 +72,13 @@ void Program::close() {
     if (closed_) return;
     closed_ = true;
     startUp_.stop();
+    // The settings are written first: releasing the output device waits for the sound system,
+    // which may not answer (a stopped sound server), and nothing the user set may be lost to that.
+    // Releasing changes no control, so the file is the same either way.
+    settings_.write();
     // Entry 1's buffer, the device list, the output device, the root; every other buffer goes
     // with the console.
     engine_.release();
-    settings_.write();
     secondary_.closeAll();
 }
 

@@ -20,25 +20,34 @@ wait_for() { # seconds, then a command that must come to succeed
     done
 }
 
+# The private PulseAudio server with its null sink as the default output, listening on
+# $XDG_RUNTIME_DIR/pulse/native; its process id is left in $pulse_pid. Called again after the
+# server was killed, it starts a new one on the same socket.
+start_sound_server() {
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+        -L "module-native-protocol-unix auth-anonymous=1" \
+        -L "module-null-sink sink_name=nullsink" 2>> "$work/pulse.log" &
+    pulse_pid=$!
+    session_pids+=($pulse_pid)
+    wait_for 10 pactl info || { echo "PulseAudio did not start"; cat "$work/pulse.log"; return 1; }
+    pactl set-default-sink nullsink
+}
+
 start_session() {
     export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 700 "$XDG_RUNTIME_DIR"
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
-        -L "module-native-protocol-unix auth-anonymous=1" \
-        -L "module-null-sink sink_name=nullsink" 2>> "$work/pulse.log" &
-    session_pids+=($!)
-    wait_for 10 pactl info || { echo "PulseAudio did not start"; cat "$work/pulse.log"; return 1; }
-    pactl set-default-sink nullsink
+    start_sound_server || return 1
     Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
     session_pids+=($!)
     wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; return 1; }
     export DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb
 }
 
-# Peak level in dB of what the null sink plays during the given seconds ("-inf" for silence).
+# Peak level in dB of what a sink (the null sink unless named) plays during the given seconds
+# ("-inf" for silence).
 monitor_peak_db() {
-    timeout "$1" parec --device=nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 \
+    timeout "$1" parec --device="${2:-nullsink}.monitor" --raw --format=s16le --rate=44100 --channels=2 \
         > "$work/monitor.raw" 2> /dev/null
     sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/monitor.raw" -n stats 2>&1 |
         awk '/^Pk lev dB/ { print $4 }'
