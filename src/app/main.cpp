@@ -5,6 +5,7 @@
 #include "audio/sdl_output.h"
 #include "core/clock.h"
 #include "core/paths.h"
+#include "core/picture.h"
 #include "core/time_text.h"
 #include "core/timer_queue.h"
 #include "desktop/mpris_service.h"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to its desktop entry, and so to its name and icon.
     QGuiApplication::setDesktopFileName(SYLVANE_APP_ID);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // On a screen with two device pixels to a point the kit's pictures painted at twice the size
+    // are shown, so they stay sharp.
+    sylvane::Picture::setScreenScale(app.devicePixelRatio());
 
     sylvane::SteadyClock clock;
     sylvane::TimerQueue timers(clock);

@@ -1,6 +1,8 @@
 // Picture jobs: every scene picture named by the program's tables and every design image, each
 // painted by its row of the scene tables with its own random generator, then written as JPEG or
-// GIF according to its name. A file without a painter is an error.
+// GIF according to its name. A file without a painter is an error. Each picture also has a twin
+// "NAME@2x.EXT" for screens with two device pixels to a point: the same painting (the same random
+// draws, the same coordinates) on twice as many pixels.
 #include "pictures.h"
 
 #include "console/design_images_table.h"
@@ -24,12 +26,14 @@ SceneTable allScenes() {
     return table;
 }
 
-void paintAndWrite(const Scene& scene, const std::filesystem::path& file) {
-    QImage picture(scene.size, QImage::Format_RGB32);
+void paintAndWrite(const Scene& scene, const std::filesystem::path& file, int scale) {
+    QImage picture(scene.size * scale, QImage::Format_RGB32);
     picture.fill(Qt::black);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
+        // The painters draw in the picture's ordinary size, whatever the pixels.
+        painter.setWindow(QRect(QPoint(0, 0), scene.size));
         Random random = Random::forName(scene.file);
         scene.paint(painter, random);
     }
@@ -52,11 +56,16 @@ std::vector<PictureJob> pictureJobs(const std::filesystem::path& folder) {
                                         [file](const Scene& s) { return s.file == file; });
         if (scene == scenes.end()) throw std::runtime_error("no painter for " + std::string(file));
         const std::string name(file.substr(1));
-        jobs.push_back({name, [row = *scene, path = folder / name, name] {
-                            paintAndWrite(row, path);
-                            return name + "  " + std::to_string(row.size.width()) + "x" +
-                                   std::to_string(row.size.height());
-                        }});
+        for (int scale : {1, 2}) {
+            const std::string written =
+                scale == 1 ? name
+                           : name.substr(0, name.rfind('.')) + "@2x" + name.substr(name.rfind('.'));
+            jobs.push_back({written, [row = *scene, path = folder / written, written, scale] {
+                                paintAndWrite(row, path, scale);
+                                return written + "  " + std::to_string(row.size.width() * scale) +
+                                       "x" + std::to_string(row.size.height() * scale);
+                            }});
+        }
     }
     return jobs;
 }
