@@ -18,6 +18,17 @@ constexpr Uint16 kPeriodFrames = 2048;
 // While the default output cannot be reopened, try again no more often than this.
 constexpr std::chrono::milliseconds kReopenInterval{250};
 
+// SDL keeps some data for each thread that calls it (its last error message) and frees it by
+// itself only for threads it made. The engine starts, lists and opens the sound system on
+// short-lived helper threads of its own, so each such thread hands SDL's data back as it ends.
+void releaseSdlThreadDataWhenThreadEnds() {
+    struct Release {
+        ~Release() { SDL_TLSCleanup(); }
+    };
+    thread_local Release release;
+    static_cast<void>(release);
+}
+
 void renderCallback(void* mixer, Uint8* stream, int bytes) {
     static_cast<VoiceMixer*>(mixer)->render(
         std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / 4));
@@ -82,6 +93,7 @@ class SdlDevice final : public OutputDevice {
 class SdlSystem final : public AudioSystem {
   public:
     SdlSystem() {
+        releaseSdlThreadDataWhenThreadEnds();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         initialised_ = SDL_InitSubSystem(kSubsystems) == 0;
         if (!initialised_) initError_ = SDL_GetError();
@@ -91,6 +103,7 @@ class SdlSystem final : public AudioSystem {
     }
 
     std::vector<DeviceDescription> devices() override {
+        releaseSdlThreadDataWhenThreadEnds();
         std::vector<DeviceDescription> list;
         if (!initialised_) return list;
         list.push_back({defaultDescription(), {}});
@@ -102,6 +115,7 @@ class SdlSystem final : public AudioSystem {
     }
 
     OpenedDevice open(const DeviceDescription& device, VoiceMixer& mixer) override {
+        releaseSdlThreadDataWhenThreadEnds();
         if (!initialised_)
             return {nullptr, "cannot open \"" + device.description +
                                  "\": SDL audio did not start: " + initError_};
