@@ -100,7 +100,6 @@ class Engine {
     // pause's fade: the sleep timer turns it down. Like the pause it touches no voice and outlasts
     // a change of device.
     void setOutputLevel(float gain) { mixer_->setOutputLevel(gain); }
-    float outputLevel() const { return mixer_->outputLevel(); }
 
     // The last volume and pan set for an entry (0 for a fresh buffer).
     int volume(int entry) const;

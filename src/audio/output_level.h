@@ -22,7 +22,6 @@ class OutputLevel {
 
     // A linear gain from 0 (silence) to 1 (full level).
     void set(float gain) { wanted_.store(gain, std::memory_order_release); }
-    float wanted() const { return wanted_.load(std::memory_order_acquire); }
 
     // Audio thread: moves the glide on by a block of frames (at most kMaxBlockFrames) and works
     // out the gain of each of its frames; then applyTo scales an interleaved stereo block by them,

@@ -97,7 +97,6 @@ class VoiceMixer {
     bool outputPaused() const { return fade_.paused(); }
     // The output level: any one thread. A linear gain from 0 to 1, glided to without a click.
     void setOutputLevel(float gain) { level_.set(gain); }
-    float outputLevel() const { return level_.wanted(); }
 
     // --- State: any thread. As of the end of the last rendered block. -------------------------
     bool isPlaying(int voice) const;
