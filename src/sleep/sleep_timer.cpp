@@ -4,6 +4,7 @@
 #include "sleep/sleep_curve.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sylvane::sleep {
 
