@@ -96,6 +96,10 @@ class Engine {
     void pauseOutput() { mixer_->pauseOutput(); }
     void resumeOutput() { mixer_->resumeOutput(); }
     bool outputPaused() const { return mixer_->outputPaused(); }
+    // The level of the whole output, a linear gain from 0 to 1 (full level, the start), under the
+    // pause's fade: the sleep timer turns it down. Like the pause it touches no voice and outlasts
+    // a change of device.
+    void setOutputLevel(float gain) { mixer_->setOutputLevel(gain); }
 
     // The last volume and pan set for an entry (0 for a fresh buffer).
     int volume(int entry) const;

@@ -75,6 +75,8 @@ constexpr MixSpan kMixSpans[3][2] = {{mixSpan<0, false>, mixSpan<0, true>},
 
 static_assert(VoiceMixer::kBlockFrames <= OutputFade::kMaxBlockFrames,
               "the fade plans whole blocks");
+static_assert(VoiceMixer::kBlockFrames <= OutputLevel::kMaxBlockFrames,
+              "the level plans whole blocks");
 
 VoiceMixer::VoiceMixer() = default;
 
@@ -294,8 +296,10 @@ void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexc
         if (voice.sounding) mixVoice(voice, frames);
     }
     fade_.planBlock(frames);
+    level_.planBlock(frames);
     clipInto(interleavedStereo, frames);
     fade_.applyTo(interleavedStereo, frames);
+    level_.applyTo(interleavedStereo, frames);
     if (CaptureSink* sink = captureSink_.load(std::memory_order_acquire))
         sink->write(interleavedStereo, frames);
     // The stream plays on top of the voices the tap has taken, clipped as one sum with them.
@@ -303,6 +307,7 @@ void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexc
     if (stream && stream->addInto(left_.data(), right_.data(), frames)) {
         clipInto(interleavedStereo, frames);
         fade_.applyTo(interleavedStereo, frames);
+        level_.applyTo(interleavedStereo, frames);
     }
     publish();
     renderedBlocks_.fetch_add(1, std::memory_order_acq_rel);

@@ -31,7 +31,8 @@
 // alone.
 //
 // The whole output, the tap's share and the stream's, passes last through the output fade
-// (output_fade.h): pausing fades it to silence while every voice goes on underneath.
+// (output_fade.h): pausing fades it to silence while every voice goes on underneath; and through
+// the output level (output_level.h), which the sleep timer turns down.
 //
 // The sum is clipped softly only above -1 dBFS (the kit's files peak below it, so one voice alone
 // is never touched). The render path takes no lock, allocates nothing, does no I/O and no logging.
@@ -40,6 +41,7 @@
 #include "audio/capture_sink.h"
 #include "audio/decibels.h"
 #include "audio/output_fade.h"
+#include "audio/output_level.h"
 #include "audio/sample_buffer.h"
 #include "audio/stream_source.h"
 #include "audio/triple_buffer.h"
@@ -93,6 +95,8 @@ class VoiceMixer {
     void pauseOutput() { fade_.pause(); }
     void resumeOutput() { fade_.resume(); }
     bool outputPaused() const { return fade_.paused(); }
+    // The output level: any one thread. A linear gain from 0 to 1, glided to without a click.
+    void setOutputLevel(float gain) { level_.set(gain); }
 
     // --- State: any thread. As of the end of the last rendered block. -------------------------
     bool isPlaying(int voice) const;
@@ -163,6 +167,7 @@ class VoiceMixer {
     std::array<std::atomic<std::int64_t>, kVoiceCount> positions_{};
     std::array<std::atomic<bool>, kVoiceCount> playing_{};
     OutputFade fade_;
+    OutputLevel level_;
     std::atomic<CaptureSink*> captureSink_{nullptr};
     std::atomic<StreamSource*> streamSource_{nullptr};
     std::atomic<std::uint64_t> renderedBlocks_{0};

@@ -15,6 +15,9 @@ Program::Program(TimerQueue& timers, Platform platform)
       alarm_(console_, engine_, platform_.wallClock), views_(console_),
       colours_(console_, platform_.dialogs), presets_(console_, picture_),
       media_(console_, engine_, picture_),
+      sleep_(timers, console_, *console_.findMenu("alarm"),
+             {[this](float level) { engine_.setOutputLevel(level); }, [this] { media_.pause(); },
+              [this] { return !media_.playing(); }}),
       files_(console_, engine_, platform_.dialogs,
              {[this] { return alarm_.armed(); },
               [this](const std::string& time, const std::string& stateWord) {
@@ -47,6 +50,7 @@ Program::Program(TimerQueue& timers, Platform platform)
     console_.findMenu("lo")->clicked.connect([this] { files_.load(); });
     for (WindowModel* window : help_.all())
         secondary_.join(*window);
+    media_.changed.connect([this] { sleep_.outputChanged(); });
     console_.recordButton().clicked.connect([this] { recorder_.open(); });
     secondary_.join(recorder_.window());
     secondary_.join(recorder_.saveDialog());

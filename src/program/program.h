@@ -1,8 +1,8 @@
 // The console with everything behind it: the controls, the audio engine and the parts of the
 // program that react to the controls (background channels, random scheduler, banks, resume pass,
-// master volume, alarm, views, colours, start-up). It is the whole program but for the windows,
-// so tests run it headless on virtual time and the offline output, and main() puts Qt windows on
-// top.
+// master volume, alarm, sleep timer, views, colours, start-up). It is the whole program but for the
+// windows, so tests run it headless on virtual time and the offline output, and main() puts Qt
+// windows on top.
 #pragma once
 
 #include "alarm/alarm.h"
@@ -16,6 +16,7 @@
 #include "program/start_up.h"
 #include "recorder/recorder.h"
 #include "settings/settings_file.h"
+#include "sleep/sleep_timer.h"
 #include "soundscape/background_channels.h"
 #include "soundscape/master_volume.h"
 #include "soundscape/random_banks.h"
@@ -81,6 +82,8 @@ class Program {
     recorder::Recorder& recorder() { return recorder_; }
     // What the desktop's media keys and sound menu play and pause.
     MediaPlayer& mediaPlayer() { return media_; }
+    // The sleep timer in the alarm menu; it pauses through the media player.
+    sleep::SleepTimer& sleepTimer() { return sleep_; }
 
   private:
     Platform platform_;
@@ -97,6 +100,7 @@ class Program {
     colours::ConsoleColours colours_;
     presets::PresetPanel presets_;
     MediaPlayer media_;
+    sleep::SleepTimer sleep_;
     soundscape_files::SoundscapeFiles files_;
     settings::SettingsFile settings_;
     StartUp startUp_;

@@ -125,24 +125,35 @@ void WindowView::buildMenuBar() {
         const QChar menuLetter = menuLetters[menuIndex++];
         QMenu* qmenu = menuBar()->addMenu(withAccelerator(captionOf(*menu), menuLetter));
         bindMenuEntry(*menu, qmenu->menuAction(), menuLetter);
-        const auto letters = acceleratorsOf(menu->entries(), captionOf);
-        std::size_t entryIndex = 0;
-        for (const auto& entry : menu->entries()) {
-            const QChar letter = letters[entryIndex++];
-            if (entry->isSeparator()) {
-                QAction* separator = qmenu->addSeparator();
-                actions_.emplace_back(entry.get(), separator);
-                continue;
-            }
-            QAction* action = qmenu->addAction(withAccelerator(captionOf(*entry), letter));
-            MenuEntry* model = entry.get();
-            connect(action, &QAction::triggered, this, [this, model, action] {
-                model->userClick();
-                // The check mark is the entry's to decide, not the action's.
-                action->setChecked(model->checked());
-            });
-            bindMenuEntry(*entry, action, letter);
+        addMenuEntries(*menu, qmenu);
+    }
+}
+
+// An entry that has entries of its own opens a submenu of them.
+void WindowView::addMenuEntries(const MenuEntry& menu, QMenu* qmenu) {
+    const auto letters = acceleratorsOf(menu.entries(), captionOf);
+    std::size_t entryIndex = 0;
+    for (const auto& entry : menu.entries()) {
+        const QChar letter = letters[entryIndex++];
+        if (entry->isSeparator()) {
+            QAction* separator = qmenu->addSeparator();
+            actions_.emplace_back(entry.get(), separator);
+            continue;
         }
+        if (!entry->entries().empty()) {
+            QMenu* submenu = qmenu->addMenu(withAccelerator(captionOf(*entry), letter));
+            bindMenuEntry(*entry, submenu->menuAction(), letter);
+            addMenuEntries(*entry, submenu);
+            continue;
+        }
+        QAction* action = qmenu->addAction(withAccelerator(captionOf(*entry), letter));
+        MenuEntry* model = entry.get();
+        connect(action, &QAction::triggered, this, [this, model, action] {
+            model->userClick();
+            // The check mark is the entry's to decide, not the action's.
+            action->setChecked(model->checked());
+        });
+        bindMenuEntry(*entry, action, letter);
     }
 }
 

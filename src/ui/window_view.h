@@ -1,9 +1,10 @@
-// The Qt window of any window model: its menu bar, if it has one, over a client area of the
-// model's size holding one bound widget per control, stacked as the model lists them. The
-// caption, back colour and font follow the model's window control; a fixed border keeps the
-// window at its size; the window opens where the model says. Tab follows the controls in reading
-// order and every menu has its keyboard accelerators. Whether a close goes ahead is the
-// model's to decide (WindowModel::onCloseRequested); once it has, `closed` is emitted.
+// The Qt window of any window model: its menu bar, if it has one (an entry with entries of its
+// own opens a submenu), over a client area of the model's size holding one bound widget per
+// control, stacked as the model lists them. The caption, back colour and font follow the model's
+// window control; a fixed border keeps the window at its size; the window opens where the model
+// says. Tab follows the controls in reading order and every menu has its keyboard accelerators.
+// Whether a close goes ahead is the model's to decide (WindowModel::onCloseRequested); once it
+// has, `closed` is emitted.
 #pragma once
 
 #include "core/window_model.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QMenu;
 
 namespace sylvane::ui {
 
@@ -44,6 +46,7 @@ class WindowView : public QMainWindow {
 
   private:
     void buildMenuBar();
+    void addMenuEntries(const MenuEntry& menu, QMenu* qmenu);
     void bindMenuEntry(MenuEntry& entry, QAction* action, QChar letter = {});
     void orderTabs();
     void refreshWindow();

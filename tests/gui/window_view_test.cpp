@@ -1,11 +1,14 @@
 // The Qt view of any window model on the offscreen platform: the window follows its window control
-// (caption, back colour), shows a menu bar only when the model has menus, keeps its size behind a
-// fixed border, and opens where the model says.
+// (caption, back colour), shows a menu bar only when the model has menus, opens a submenu for an
+// entry with entries of its own, keeps its size behind a fixed border, and opens where the model
+// says.
 #include "core/label.h"
 #include "core/window_model.h"
 #include "ui/window_view.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -32,6 +35,39 @@ TEST(WindowViewTest, TheWindowFollowsItsWindowControlAndHasNoMenuBarWithoutMenus
     model->window().setBackColour(Colour{0x40, 0x40, 0x40});
     EXPECT_EQ(view.windowTitle(), "About Sylvane Lite");
     EXPECT_EQ(view.clientArea()->palette().color(QPalette::Window), QColor("#404040"));
+}
+
+TEST(WindowViewTest, AnEntryWithEntriesOpensASubmenuThatFollowsThem) {
+    auto model = smallWindow();
+    MenuEntry& alarm = model->addMenu("alarm", "Alarm");
+    model->addMenuEntry(alarm, "alon", "Alarm On");
+    MenuEntry& sleep = model->addMenuEntry(alarm, "sleep", "Sleep Timer");
+    MenuEntry& off = model->addMenuEntry(sleep, "off", "Off");
+    MenuEntry& soon = model->addMenuEntry(sleep, "soon", "Soon");
+    off.setChecked(true);
+    int chosen = 0;
+    soon.clicked.connect([&] {
+        ++chosen;
+        off.setChecked(false);
+        soon.setChecked(true);
+        sleep.setCaption("Sleep Timer (15 min left)");
+    });
+    WindowView view(*model);
+
+    QAction* submenu = view.actionFor("sleep");
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_NE(submenu->menu(), nullptr);
+    EXPECT_EQ(view.actionFor("alarm")->menu()->actions().last(), submenu);
+    EXPECT_EQ(submenu->menu()->actions(),
+              (QList<QAction*>{view.actionFor("off"), view.actionFor("soon")}));
+    EXPECT_TRUE(view.actionFor("off")->isChecked());
+    EXPECT_EQ(view.actionFor("soon")->text(), "&Soon");
+
+    view.actionFor("soon")->trigger();
+    EXPECT_EQ(chosen, 1);
+    EXPECT_FALSE(view.actionFor("off")->isChecked());
+    EXPECT_TRUE(view.actionFor("soon")->isChecked());
+    EXPECT_EQ(submenu->text().remove('&'), "Sleep Timer (15 min left)");
 }
 
 TEST(WindowViewTest, AFixedBorderKeepsTheSizeAndASizableOneLetsTheWindowGrow) {

@@ -1,6 +1,7 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
-// restarts, the output fade, the soft clip and the capture tap, rendered to float and to 16-bit
-// output; beds heard wide; and the recorder's capture device recording the mix and playing it back.
+// restarts, the output fade and level, the soft clip and the capture tap, rendered to float and to
+// 16-bit output; beds heard wide; and the recorder's capture device recording the mix and playing
+// it back.
 #include "allocation_counter.h"
 #include "audio/capture_device.h"
 #include "audio/offline_output.h"
@@ -71,6 +72,10 @@ TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
         // Over a second each way: the output fades out, holds its silence and fades back.
         if (round == 10) mixer->pauseOutput();
         if (round == 30) mixer->resumeOutput();
+        // The output level glides down in small steps, as the sleep timer turns it down, then
+        // back to full level at once.
+        if (round >= 32) mixer->setOutputLevel(1.0f - 0.05f * static_cast<float>(round - 32));
+        if (round == 45) mixer->setOutputLevel(1.0f);
     }
     const std::uint64_t allocations = stopCountingAllocations();
 
