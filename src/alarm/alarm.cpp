@@ -56,7 +56,9 @@ void Alarm::check() {
     // other is the smaller. std::string compares its characters as unsigned codes.
     const bool reached = timeText(wallClock_.now()) >= console_.text1().text();
     // Playing a sound that already loops lets it go on.
-    if (reached && engine_.ready()) engine_.playLooping(audio::kAlarmEntry);
+    if (!reached || !engine_.ready()) return;
+    engine_.playLooping(audio::kAlarmEntry);
+    ringing.notify();
 }
 
 } // namespace sylvane::alarm

@@ -12,6 +12,8 @@
 // armed, so an idle console does not wake 50 times a second for nothing.
 #pragma once
 
+#include "core/signal.h"
+
 #include <string>
 
 namespace sylvane {
@@ -50,6 +52,11 @@ class Alarm {
 
     void showTime(); // tick of Timer21
     void check();    // tick of Timer22
+
+    // Raised by every check that finds the alarm due (every 20 ms while it rings), so that what
+    // may keep it from being heard - an output paused from the desktop or by the sleep timer -
+    // can give way.
+    Signal<> ringing;
 
   private:
     void setArmed(bool armed);

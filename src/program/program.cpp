@@ -51,6 +51,12 @@ Program::Program(TimerQueue& timers, Platform platform)
     for (WindowModel* window : help_.all())
         secondary_.join(*window);
     media_.changed.connect([this] { sleep_.outputChanged(); });
+    // An alarm is meant to wake: a ringing alarm brings back an output paused from the desktop or
+    // by the sleep timer, and stops a sleep timer still counting down.
+    alarm_.ringing.connect([this] {
+        if (sleep_.running()) sleep_.choose(0);
+        if (!media_.playing()) media_.play();
+    });
     console_.recordButton().clicked.connect([this] { recorder_.open(); });
     secondary_.join(recorder_.window());
     secondary_.join(recorder_.saveDialog());

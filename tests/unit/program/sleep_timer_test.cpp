@@ -1,7 +1,8 @@
 // The sleep timer in the whole program, heard on the offline output: the soundscape plays at full
 // level until the last two minutes, fades evenly in decibels, and ends silent with the media
 // player paused, the console and its settings file as they would have been without it; Play
-// brings it back at full level. Off in the middle of the fade brings full level back at once.
+// brings it back at full level. Off in the middle of the fade brings full level back at once. An
+// alarm that rings is heard, whatever the sleep timer did or is doing.
 #include "core/check_box.h"
 #include "core/slider.h"
 #include "support/named_controls.h"
@@ -119,6 +120,28 @@ TEST(SleepTimerInTheProgram, OffInTheFadeBringsBackFullLevelAtOnce) {
     fixture.time.advanceBy(2 * kMinute);
     EXPECT_TRUE(fixture.program->mediaPlayer().playing());
     EXPECT_NEAR(decibelsOf(peakOver(fixture, 500), full), 0.0, 0.01);
+}
+
+TEST(SleepTimerInTheProgram, ARingingAlarmIsHeardWhetherTheTimerHasPausedTheOutputOrIsFading) {
+    for (const std::int64_t sleptMs : {15 * kMinute + 5000, 14 * kMinute}) {
+        SCOPED_TRACE(sleptMs);
+        ProgramFixture fixture;
+        const float full = startWithSurf(fixture);
+        Console& console = fixture.console();
+        console.text1().setText("11:00");
+        console.findMenu("alon")->userClick();
+        console.findMenu("sleep15")->userClick();
+        fixture.time.advanceBy(sleptMs);
+        ASSERT_LT(peakOver(fixture, 100), full / 10) << "asleep, or nearly";
+
+        fixture.wallClock.time = {11, 0, 0};
+        fixture.time.advanceBy(1000); // the alarm's check, then the output's fade back in
+        EXPECT_TRUE(fixture.program->mediaPlayer().playing());
+        EXPECT_FALSE(fixture.program->sleepTimer().running());
+        EXPECT_TRUE(console.findMenu("sleepoff")->checked());
+        EXPECT_GT(decibelsOf(peakOver(fixture, 500), full), -0.5)
+            << "Surf and the alarm at full level";
+    }
 }
 
 } // namespace
