@@ -76,6 +76,7 @@ TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
             else
                 mixer.resumeOutput();
         }
+        if (round % 700 == 0) mixer.setOutputLevel(float(round % 7000) / 7000.0f); // sleep timer
         positions += mixer.position(voice) + (mixer.isPlaying(voice) ? 1 : 0);
     }
     const std::uint64_t blocksAtEnd = mixer.renderedBlocks();
