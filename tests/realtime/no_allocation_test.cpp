@@ -1,6 +1,7 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
-// restarts, the output fade, the soft clip and the capture tap, rendered to float and to 16-bit
-// output; beds heard wide; and the recorder's capture device recording the mix and playing it back.
+// restarts, the output fade, the soft clip and the capture tap, frames skipped after the device
+// slept, rendered to float and to 16-bit output; beds heard wide; and the recorder's capture device
+// recording the mix and playing it back.
 #include "allocation_counter.h"
 #include "audio/capture_device.h"
 #include "audio/offline_output.h"
@@ -71,6 +72,9 @@ TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
         // Over a second each way: the output fades out, holds its silence and fades back.
         if (round == 10) mixer->pauseOutput();
         if (round == 30) mixer->resumeOutput();
+        // A sleeping device's frames, moved over in the next block.
+        if (round % 7 == 0) mixer->skipFrames(3000 + 97 * round);
+        (void)mixer->quiet();
     }
     const std::uint64_t allocations = stopCountingAllocations();
 

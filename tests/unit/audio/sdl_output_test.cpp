@@ -1,6 +1,7 @@
 // The SDL2 output with SDL's disk driver, which writes the raw output to a file: real sound
-// arrives from the mixer through SDL's audio thread, and a removed device is replaced by the
-// default output with the voices carrying on where they were.
+// arrives from the mixer through SDL's audio thread, a removed device is replaced by the default
+// output with the voices carrying on where they were, and a suspended device asks the mixer for
+// nothing until woken, when the voices move on by the time it slept.
 #include "audio/sdl_output.h"
 #include "audio/voice_mixer.h"
 #include "audio_fixtures.h"
@@ -132,6 +133,32 @@ TEST(SdlOutput, ARemovedDeviceIsReplacedAndTheVoicesCarryOn) {
         ASSERT_EQ(out[2 * at], leftCode(resumedAt + k) / 32768.0f) << "frame " << k;
         ASSERT_EQ(out[2 * at + 1], rightCode(resumedAt + k) / 32768.0f) << "frame " << k;
     }
+}
+
+TEST(SdlOutput, ASuspendedDeviceAsksForNothingAndWokenMovesTheVoicesOnByTheTimeSlept) {
+    DiskDriver disk("20"); // about twice real time
+    const SampleBuffer buffer = longCodedBuffer(60 * kMixRate);
+    VoiceMixer mixer;
+    mixer.attach(0, &buffer);
+    mixer.playOnce(0);
+    const auto root = makeSdlAudioSystem();
+    OpenedDevice opened = root->open(root->devices().front(), mixer);
+    ASSERT_TRUE(opened.device) << opened.error;
+    ASSERT_TRUE(waitForFrames(disk.file, 4096));
+
+    opened.device->setSuspended(true);
+    const std::uint64_t blocks = mixer.renderedBlocks();
+    const std::int64_t before = mixer.position(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(mixer.renderedBlocks(), blocks) << "rendered while suspended";
+
+    opened.device->setSuspended(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mixer.renderedBlocks() == blocks && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GT(mixer.renderedBlocks(), blocks) << "not woken";
+    EXPECT_GE(mixer.position(0), before + kMixRate / 5) << "the 200 ms slept were not skipped";
+    EXPECT_TRUE(mixer.isPlaying(0));
 }
 
 } // namespace
