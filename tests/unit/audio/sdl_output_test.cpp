@@ -161,5 +161,38 @@ TEST(SdlOutput, ASuspendedDeviceAsksForNothingAndWokenMovesTheVoicesOnByTheTimeS
     EXPECT_TRUE(mixer.isPlaying(0));
 }
 
+// A sleeping device holds SDL's audio thread still; closing it must let go first, or the closing
+// would wait for that thread for ever.
+TEST(SdlOutput, ASleepingDeviceThatIsRemovedIsReplacedAsleepAndWakesLater) {
+    DiskDriver disk("20");
+    const SampleBuffer buffer = longCodedBuffer(60 * kMixRate);
+    VoiceMixer mixer;
+    mixer.attach(0, &buffer);
+    mixer.playOnce(0);
+    const auto root = makeSdlAudioSystem();
+    OpenedDevice opened = root->open(root->devices().front(), mixer);
+    ASSERT_TRUE(opened.device) << opened.error;
+    ASSERT_TRUE(waitForFrames(disk.file, 4096));
+    opened.device->setSuspended(true);
+    // Long enough for SDL's thread to come round to the lock and wait there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (Uint32 id = 2; id < 10; ++id) {
+        SDL_Event removed{};
+        removed.type = SDL_AUDIODEVICEREMOVED;
+        removed.adevice.which = id;
+        SDL_PushEvent(&removed);
+    }
+    const std::uint64_t blocks = mixer.renderedBlocks();
+    opened.device->pollEvents(); // closes, and reopens the default output
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(mixer.renderedBlocks(), blocks) << "the new device did not sleep on";
+
+    opened.device->setSuspended(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mixer.renderedBlocks() == blocks && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GT(mixer.renderedBlocks(), blocks) << "the new device was not woken";
+}
+
 } // namespace
 } // namespace sylvane::audio
