@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # CPU use and resident memory of the running program while ten background loops play, ticked on
 # the console as a person would, on a private PulseAudio null sink under Xvfb; before that, the
-# CPU use of the idle console with the alarm off and with the alarm armed. The reference in the
-# same run: paplay playing the same ten wave files, one process each, as the sound server's own
-# client would.
+# CPU use of the idle console with the alarm off and with the alarm armed; after it, the CPU use
+# with the ten loops paused from the desktop's media controls (PlayPause over a private session
+# bus) once the fade has reached silence. The reference in the same run: paplay playing the same
+# ten wave files, one process each, as the sound server's own client would.
 #   bench/program_cpu.sh [SECONDS]      (default 30)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -15,6 +16,7 @@ program="$PWD/build/release/bin/sylvane-lite"
 folder="$(dirname "$program")"
 source tests/e2e/session.sh
 start_session
+start_session_bus
 
 source bench/program_measures.sh
 
@@ -47,6 +49,12 @@ rss="$(memory_kb "$pid" VmRSS)"
 peak="$(memory_kb "$pid" VmHWM)"
 level="$(monitor_peak_db 2)"
 
+gdbus call --session --dest org.mpris.MediaPlayer2.sylvane_lite \
+    --object-path /org/mpris/MediaPlayer2 --method org.mpris.MediaPlayer2.Player.PlayPause > /dev/null
+sleep 2 # the one-second fade to silence, and the device poll after it
+paused="$(cpu_percent "$seconds" "$pid")"
+paused_level="$(monitor_peak_db 2)"
+
 reference=()
 for file in "${files[@]}"; do
     paplay "$folder/$file.wav" &
@@ -63,8 +71,10 @@ cat << TABLE
 |---|---|---|
 | CPU, % of one core, ten loops playing | $playing | $reference_cpu |
 | CPU, % of one core, console idle (no sound) | $idle | |
+| CPU, % of one core, ten loops paused from the media controls, faded to silence | $paused | |
 | CPU, % of one core, console idle, alarm armed (checked every 20 ms) | $idle_armed | |
 | output peak once the armed alarm is due (shows it was armed), dBFS | $alarm_level | |
 | resident memory, MiB | $((rss / 1024)) (peak $((peak / 1024))) | $((reference_rss / 1024)) (all ten) |
 | output peak while playing, dBFS | $level | |
+| output peak while paused, dBFS | $paused_level | |
 TABLE

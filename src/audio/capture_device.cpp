@@ -10,8 +10,10 @@ namespace sylvane::audio {
 static_assert(kMixRate == RecordingFile::kRate, "the recording's rate is the mix rate");
 
 CaptureDevice::CaptureDevice(VoiceMixer& mixer, std::filesystem::path cacheFolder,
-                             std::function<bool()> outputOpen)
-    : mixer_(mixer), outputOpen_(std::move(outputOpen)), file_(std::move(cacheFolder)),
+                             std::function<bool()> outputOpen,
+                             std::function<void()> activityStarting)
+    : mixer_(mixer), outputOpen_(std::move(outputOpen)),
+      activityStarting_(std::move(activityStarting)), file_(std::move(cacheFolder)),
       drained_(std::size_t{1} << 16) {}
 
 CaptureDevice::~CaptureDevice() {
@@ -101,12 +103,14 @@ void CaptureDevice::record() {
     tap_.discardAll();
     droppedSeen_ = tap_.droppedFrames();
     mode_ = Mode::Recording;
+    if (activityStarting_) activityStarting_();
 }
 
 void CaptureDevice::play() {
     endActivity();
     playback_.start(file_);
     mode_ = Mode::Playing;
+    if (activityStarting_) activityStarting_();
 }
 
 void CaptureDevice::endActivity() {

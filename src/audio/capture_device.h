@@ -51,9 +51,10 @@ class CaptureDevice final : public CommandDevice {
     enum class Mode { Stopped, Recording, Playing };
 
     // cacheFolder: where the recording's file goes (created when first needed). outputOpen: whether
-    // an output device renders the mixer now.
+    // an output device renders the mixer now. activityStarting: told just after a take or a
+    // playback begins, so the output device is sure to be asking for blocks.
     CaptureDevice(VoiceMixer& mixer, std::filesystem::path cacheFolder,
-                  std::function<bool()> outputOpen);
+                  std::function<bool()> outputOpen, std::function<void()> activityStarting = {});
     ~CaptureDevice() override;
     CaptureDevice(const CaptureDevice&) = delete;
     CaptureDevice& operator=(const CaptureDevice&) = delete;
@@ -84,6 +85,7 @@ class CaptureDevice final : public CommandDevice {
 
     VoiceMixer& mixer_;
     std::function<bool()> outputOpen_;
+    std::function<void()> activityStarting_;
     CaptureTap tap_;
     PlaybackStream playback_;
     RecordingFile file_;

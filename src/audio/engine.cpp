@@ -18,8 +18,9 @@ static_assert(VoiceMixer::kVoiceCount == kCatalogueSize, "one voice per catalogu
 
 Engine::Engine(AudioSystemFactory makeSystem, std::filesystem::path cacheFolder)
     : makeSystem_(std::move(makeSystem)), mixer_(std::make_unique<VoiceMixer>()),
-      capture_(std::make_unique<CaptureDevice>(*mixer_, std::move(cacheFolder),
-                                               [this] { return device_ != nullptr; })) {}
+      capture_(std::make_unique<CaptureDevice>(
+          *mixer_, std::move(cacheFolder), [this] { return device_ != nullptr; },
+          [this] { followQuiet(); })) {}
 
 Engine::~Engine() {
     release();
@@ -27,6 +28,9 @@ Engine::~Engine() {
 }
 
 std::vector<std::string> Engine::readDeviceList() {
+    // A sleeping device may hold up the sound system's own thread (see sdl_output.cpp), which the
+    // list asks; it sleeps again at the next poll.
+    wake();
     // A sound system that does not answer in time lists nothing.
     deviceList_ = systemCalls_
                       .run<std::vector<DeviceDescription>>(
@@ -40,6 +44,7 @@ std::vector<std::string> Engine::readDeviceList() {
 
 void Engine::closeDevice() {
     device_.reset(); // the mixer is not rendered any more
+    suspended_ = false;
     mixer_->resetWhileSilent();
     retired_.clear();
     buffers_ = {};
@@ -125,11 +130,20 @@ bool Engine::hasBuffer(int entry) const {
 }
 
 void Engine::playLooping(int entry) {
-    if (validEntry(entry)) mixer_->playLooping(entry - 1);
+    if (!validEntry(entry)) return;
+    mixer_->playLooping(entry - 1);
+    followQuiet();
 }
 
 void Engine::playOnce(int entry) {
-    if (validEntry(entry)) mixer_->playOnce(entry - 1);
+    if (!validEntry(entry)) return;
+    mixer_->playOnce(entry - 1);
+    followQuiet();
+}
+
+void Engine::resumeOutput() {
+    mixer_->resumeOutput();
+    followQuiet();
 }
 
 void Engine::stop(int entry) {
@@ -171,6 +185,25 @@ std::int64_t Engine::position(int entry) const {
 void Engine::pollEvents() {
     if (device_) device_->pollEvents();
     capture_->pump();
+    followQuiet();
+}
+
+// The mixer's quiet is as of its last block, and any play or resume since makes it false, so the
+// device never sleeps on a command it has not yet rendered. What the recorder does goes through
+// the tap and its stream, which must keep their time, so while it is busy the device stays awake.
+void Engine::followQuiet() {
+    const bool sleep = mixer_->quiet() && capture_->mode() == CaptureDevice::Mode::Stopped;
+    if (sleep) {
+        if (device_ && !suspended_) device_->setSuspended(true);
+        suspended_ = device_ != nullptr;
+    } else {
+        wake();
+    }
+}
+
+void Engine::wake() {
+    if (device_ && suspended_) device_->setSuspended(false);
+    suspended_ = false;
 }
 
 void Engine::release() {
@@ -182,6 +215,7 @@ void Engine::release() {
     deviceList_.clear();
     if (device_) {
         device_.reset();
+        suspended_ = false;
         mixer_->resetWhileSilent();
         retired_.clear();
     }

@@ -9,6 +9,11 @@
 // close, release it. Nothing here shows a message: a failure comes back as a text naming the
 // device or file and the reason, for the caller to print and to tell the user.
 //
+// An idle console costs no audio work: while the mixer is quiet (nothing sounding, or a pause
+// faded out to silence) and the recorder neither records nor plays, the output device is suspended
+// (OutputDevice::setSuspended). The engine looks on every poll; a play, a resume, a take or a
+// playback wakes the device at once, so the sound starts within one device period.
+//
 // Thread safety: every member function belongs to the user-interface thread. The output device
 // renders the mixer on its own thread; the engine talks to it only through the mixer's commands,
 // which never fail for a valid voice (the mixer keeps each voice's last wanted state, so the
@@ -94,7 +99,7 @@ class Engine {
     // resumed, when it fades back over one second. Every voice plays on underneath, and no volume
     // or pan changes; the pause outlasts a change of device.
     void pauseOutput() { mixer_->pauseOutput(); }
-    void resumeOutput() { mixer_->resumeOutput(); }
+    void resumeOutput();
     bool outputPaused() const { return mixer_->outputPaused(); }
     // The level of the whole output, a linear gain from 0 to 1 (full level, the start), under the
     // pause's fade: the sleep timer turns it down. Like the pause it touches no voice and outlasts
@@ -109,9 +114,12 @@ class Engine {
     std::int64_t position(int entry) const;
 
     // Call a few times a second: lets the output device handle its events (a removed device is
-    // replaced by the default output, every voice carrying on where it was) and moves the capture
-    // device's sound between its rings and its file.
+    // replaced by the default output, every voice carrying on where it was), moves the capture
+    // device's sound between its rings and its file, and suspends the output device once it has
+    // nothing to play.
     void pollEvents();
+    // Whether the output device is suspended now.
+    bool outputSuspended() const { return suspended_; }
 
     // The capture tap; see VoiceMixer::setCaptureSink for how long a sink must live.
     void setCaptureSink(CaptureSink* sink) { mixer_->setCaptureSink(sink); }
@@ -128,6 +136,9 @@ class Engine {
     bool validEntry(int entry) const;
     void closeDevice();
     void retire(int entry);
+    // Suspends the device while nothing can be heard and wakes it as soon as something can.
+    void followQuiet();
+    void wake();
 
     AudioSystemFactory makeSystem_;
     std::unique_ptr<VoiceMixer> mixer_;
@@ -142,6 +153,7 @@ class Engine {
     std::array<int, VoiceMixer::kVoiceCount> volumes_{};
     std::array<int, VoiceMixer::kVoiceCount> pans_{};
     bool ready_ = false;
+    bool suspended_ = false;
     // Last, so a late call into the audio system has returned before the members it uses go.
     SystemCalls systemCalls_{kSystemDeadline};
 };

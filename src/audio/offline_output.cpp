@@ -18,9 +18,22 @@ class OfflineDevice final : public OutputDevice {
         output_.mixer_ = &mixer;
         ++output_.openCount_;
     }
-    ~OfflineDevice() override { output_.mixer_ = nullptr; }
+    ~OfflineDevice() override {
+        output_.mixer_ = nullptr;
+        output_.suspended_ = false;
+    }
     // Nothing ever happens to an offline device; the poll is only counted.
     void pollEvents() override { ++output_.pollCount_; }
+    void setSuspended(bool suspended) override {
+        if (suspended == output_.suspended_) return;
+        output_.suspended_ = suspended;
+        if (suspended) {
+            ++output_.suspensionCount_;
+            output_.framesSlept_ = 0;
+        } else {
+            output_.mixer_->skipFrames(output_.framesSlept_);
+        }
+    }
 
   private:
     OfflineOutput& output_;
@@ -59,17 +72,19 @@ void OfflineOutput::renderTime(std::int64_t fromMs, std::int64_t toMs) {
 }
 
 void OfflineOutput::renderFrames(std::size_t frames) {
+    if (suspended_) framesSlept_ += static_cast<std::int64_t>(frames);
+    VoiceMixer* const rendering = suspended_ ? nullptr : mixer_;
     if (keep_) {
         const std::size_t start = rendered_.size();
-        rendered_.resize(start + 2 * frames); // silence while no device is open
-        if (mixer_) mixer_->render(std::span<float>(rendered_.data() + start, 2 * frames));
+        rendered_.resize(start + 2 * frames); // silence while no device is open or it sleeps
+        if (rendering) rendering->render(std::span<float>(rendered_.data() + start, 2 * frames));
         return;
     }
     // Thrown away block by block, so a long stretch of time needs no more than one block.
     scratch_.resize(2 * VoiceMixer::kBlockFrames);
-    for (std::size_t done = 0; mixer_ && done < frames;) {
+    for (std::size_t done = 0; rendering && done < frames;) {
         const std::size_t count = std::min(VoiceMixer::kBlockFrames, frames - done);
-        mixer_->render(std::span<float>(scratch_.data(), 2 * count));
+        rendering->render(std::span<float>(scratch_.data(), 2 * count));
         done += count;
     }
 }

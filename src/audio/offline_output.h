@@ -2,7 +2,8 @@
 // given, opens any of them (or refuses, when told to), and renders the mixer only when asked,
 // typically as virtual time passes: 44.1 frames per millisecond, counted from time zero so no
 // fraction of a frame is ever lost. What it renders can be kept for inspection, and it counts how
-// often the open device is polled for events.
+// often the open device is polled for events. Suspended, it renders silence without asking the
+// mixer, and on waking tells the mixer how many frames passed meanwhile, as the sound card does.
 #pragma once
 
 #include "audio/output_device.h"
@@ -29,6 +30,10 @@ class OfflineOutput {
     int openCount() const { return openCount_; }
     // How often an open device of this output has been polled (Engine::pollEvents).
     int pollCount() const { return pollCount_; }
+    // Whether the open device is suspended now, and how often an open device of this output has
+    // been suspended since construction.
+    bool suspended() const { return suspended_; }
+    int suspensionCount() const { return suspensionCount_; }
 
     // Renders the frames that fall between two moments in milliseconds (to >= from), as a hook on
     // the virtual time's passing. With no device open the time passes in silence.
@@ -50,6 +55,9 @@ class OfflineOutput {
     VoiceMixer* mixer_ = nullptr;
     int openCount_ = 0;
     int pollCount_ = 0;
+    bool suspended_ = false;
+    int suspensionCount_ = 0;
+    std::int64_t framesSlept_ = 0;
     bool keep_ = false;
     std::vector<float> rendered_;
     std::vector<float> scratch_;

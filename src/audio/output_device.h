@@ -26,6 +26,11 @@ class OutputDevice {
     // User-interface thread, a few times a second: lets the device react to what happened to it
     // (a removed device reopens on the default output). Never blocks for long.
     virtual void pollEvents() {}
+    // User-interface thread, only while the mixer is quiet (VoiceMixer::quiet): a suspended device
+    // stops asking the mixer for blocks and plays silence. Woken, it tells the mixer how many
+    // frames it left out (VoiceMixer::skipFrames) and asks for the next block within one period.
+    // A device opens awake; one reopened after a removal keeps the state it had.
+    virtual void setSuspended(bool suspended) = 0;
 };
 
 struct OpenedDevice {

@@ -38,6 +38,8 @@ class OutputFade {
     // often as the block is rewritten.
     void planBlock(std::size_t frames) noexcept;
     void applyTo(float* interleavedStereo, std::size_t frames) const noexcept;
+    // Audio thread: whether the block planned last is held at silence, the fade-out done.
+    bool silent() const noexcept { return plan_ == Plan::Silent; }
 
   private:
     enum class Plan { Unity, Silent, Varying };

@@ -34,8 +34,9 @@ void renderCallback(void* mixer, Uint8* stream, int bytes) {
         std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / 4));
 }
 
-// Opens a device by name (null: the default) and starts it; 0 on failure, with SDL's reason.
-SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer) {
+// Opens a device by name (null: the default) and starts it unless it is to stay suspended; 0 on
+// failure, with SDL's reason. A device to stay suspended is locked before it starts.
+SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer, bool suspended = false) {
     SDL_AudioSpec wanted{};
     wanted.freq = kMixRate;
     wanted.format = AUDIO_F32SYS;
@@ -47,16 +48,16 @@ SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer) {
     // No changes allowed: SDL converts to whatever the hardware wants, the mixer always renders
     // 44 100 Hz stereo float.
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(name, 0, &wanted, &obtained, 0);
-    if (id != 0) SDL_PauseAudioDevice(id, 0);
+    if (id == 0) return 0;
+    if (suspended) SDL_LockAudioDevice(id);
+    SDL_PauseAudioDevice(id, 0);
     return id;
 }
 
 class SdlDevice final : public OutputDevice {
   public:
     SdlDevice(SDL_AudioDeviceID id, VoiceMixer& mixer) : id_(id), mixer_(mixer) {}
-    ~SdlDevice() override {
-        if (id_ != 0) SDL_CloseAudioDevice(id_);
-    }
+    ~SdlDevice() override { close(); }
 
     void pollEvents() override {
         SDL_PumpEvents();
@@ -68,26 +69,58 @@ class SdlDevice final : public OutputDevice {
                 removed = true;
         }
         if (id_ != 0 && (removed || SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED)) {
-            SDL_CloseAudioDevice(id_);
-            id_ = 0;
+            close();
             nextAttempt_ = {};
         }
         if (id_ == 0) reopenDefault();
     }
 
+    // SDL's own pause only swaps our callback for silence: its audio thread still wakes every
+    // period to hand that silence to the sound server, which costs as much as rendering. Holding
+    // the device's lock instead parks the thread at its next period (after a callback under way
+    // has returned): it writes nothing, the server's stream runs dry but stays open, and letting
+    // go of the lock has it render the next period at once. The time slept counts from the
+    // locking, after the last block rendered.
+    //
+    // While the lock is held, nothing here may wait for the sound server: SDL's thread that
+    // listens to the server may itself be waiting for the lock (to mark the device lost), so the
+    // device is always unlocked before it is closed.
+    void setSuspended(bool suspended) override {
+        if (suspended == suspended_) return;
+        suspended_ = suspended;
+        if (suspended) {
+            if (id_ != 0) SDL_LockAudioDevice(id_);
+            sleepingSince_ = std::chrono::steady_clock::now();
+            return;
+        }
+        const auto slept = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - sleepingSince_);
+        mixer_.skipFrames(slept.count() * kMixRate / 1'000'000);
+        if (id_ != 0) SDL_UnlockAudioDevice(id_);
+    }
+
   private:
+    void close() {
+        if (id_ == 0) return;
+        if (suspended_) SDL_UnlockAudioDevice(id_);
+        SDL_CloseAudioDevice(id_);
+        id_ = 0;
+    }
+
     void reopenDefault() {
         // Nobody renders the mixer meanwhile; it keeps the state each voice was last given and
         // starts the reopened device from there.
         const auto now = std::chrono::steady_clock::now();
         if (now < nextAttempt_) return;
         nextAttempt_ = now + kReopenInterval;
-        id_ = openAndStart(nullptr, mixer_);
+        id_ = openAndStart(nullptr, mixer_, suspended_);
     }
 
     SDL_AudioDeviceID id_;
     VoiceMixer& mixer_;
     std::chrono::steady_clock::time_point nextAttempt_{};
+    bool suspended_ = false;
+    std::chrono::steady_clock::time_point sleepingSince_{};
 };
 
 class SdlSystem final : public AudioSystem {

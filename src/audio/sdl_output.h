@@ -5,7 +5,9 @@
 // machine without a desktop SDL's own choice can fail or hang. SDL must leave SIGINT and SIGTERM to
 // the program, so its signal handlers stay off. When the device we play on is removed SDL keeps
 // calling us and throws the sound away; polling the events from the user-interface thread notices
-// it and reopens the system's default output, every voice carrying on where it was.
+// it and reopens the system's default output, every voice carrying on where it was. Suspended
+// (OutputDevice::setSuspended), the device keeps its stream on the sound system open but SDL's
+// audio thread is held still, so an idle program does no audio work at all.
 #pragma once
 
 #include "audio/output_device.h"

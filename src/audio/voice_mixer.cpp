@@ -107,19 +107,25 @@ bool VoiceMixer::attach(int voice, const SampleBuffer* buffer, WideRead wide) {
     });
 }
 
+// A play is counted as a start after its wanted state is handed over, so a block that has seen
+// the count has seen the play.
 bool VoiceMixer::playLooping(int voice) {
-    return want(voice, [](WantedVoice& wanted) {
+    const bool valid = want(voice, [](WantedVoice& wanted) {
         ++wanted.playCount;
         wanted.playing = wanted.looping = true;
     });
+    if (valid) starts_.fetch_add(1, std::memory_order_release);
+    return valid;
 }
 
 bool VoiceMixer::playOnce(int voice) {
-    return want(voice, [](WantedVoice& wanted) {
+    const bool valid = want(voice, [](WantedVoice& wanted) {
         ++wanted.playCount;
         wanted.playing = true;
         wanted.looping = false;
     });
+    if (valid) starts_.fetch_add(1, std::memory_order_release);
+    return valid;
 }
 
 bool VoiceMixer::stop(int voice) {
@@ -140,6 +146,11 @@ bool VoiceMixer::isPlaying(int voice) const {
 
 std::int64_t VoiceMixer::position(int voice) const {
     return validVoice(voice) ? positions_[voice].load(std::memory_order_acquire) : 0;
+}
+
+bool VoiceMixer::quiet() const {
+    const std::uint64_t after = quietAfter_.load(std::memory_order_acquire);
+    return (after & 1) != 0 && (after >> 1) == starts_.load(std::memory_order_acquire);
 }
 
 // --- Audio thread ------------------------------------------------------------------------------
@@ -288,7 +299,43 @@ void VoiceMixer::clipInto(float* interleavedStereo, std::size_t frames) noexcept
     }
 }
 
+// Moves a sounding voice on by frames that were never rendered, as mixVoice would have: a ramp
+// goes on through them (a fade-out ends the voice where it ends), a loop wraps round its buffer and
+// a one-shot that reaches its end stops there.
+void VoiceMixer::skip(Voice& voice, std::int64_t frames) noexcept {
+    if (!voice.sounding) return;
+    bool halts = false;
+    if (voice.rampLeft > 0) {
+        const std::int64_t ramped = std::min<std::int64_t>(frames, voice.rampLeft);
+        voice.rampLeft -= static_cast<int>(ramped);
+        voice.gain = {voice.gain.left + voice.step.left * static_cast<float>(ramped),
+                      voice.gain.right + voice.step.right * static_cast<float>(ramped)};
+        if (voice.rampLeft == 0) {
+            voice.gain = targetOf(voice);
+            halts = voice.stopping;
+        }
+        if (voice.stopping) frames = ramped;
+    }
+    const std::int64_t end = voice.position + frames;
+    if (voice.looping) {
+        voice.position = end % voice.frames;
+    } else {
+        voice.position = std::min(end, voice.frames);
+        halts = halts || end >= voice.frames;
+    }
+    if (halts) {
+        voice.sounding = voice.stopping = false;
+        voice.rampLeft = 0;
+    }
+}
+
 void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexcept {
+    // The starts are read before the commands, so every start counted here is among them.
+    const std::uint32_t starts = starts_.load(std::memory_order_acquire);
+    if (const std::int64_t skipped = skip_.exchange(0, std::memory_order_acq_rel); skipped > 0) {
+        for (Voice& voice : voices_)
+            skip(voice, skipped);
+    }
     takeWantedStates();
     std::fill_n(left_.begin(), frames, 0.0f);
     std::fill_n(right_.begin(), frames, 0.0f);
@@ -304,20 +351,26 @@ void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexc
         sink->write(interleavedStereo, frames);
     // The stream plays on top of the voices the tap has taken, clipped as one sum with them.
     StreamSource* stream = streamSource_.load(std::memory_order_acquire);
-    if (stream && stream->addInto(left_.data(), right_.data(), frames)) {
+    const bool streamed = stream && stream->addInto(left_.data(), right_.data(), frames);
+    if (streamed) {
         clipInto(interleavedStereo, frames);
         fade_.applyTo(interleavedStereo, frames);
         level_.applyTo(interleavedStereo, frames);
     }
-    publish();
+    const bool sounding = publish();
+    const bool quiet = fade_.silent() || (!sounding && !streamed);
+    quietAfter_.store(std::uint64_t{starts} << 1 | (quiet ? 1u : 0u), std::memory_order_release);
     renderedBlocks_.fetch_add(1, std::memory_order_acq_rel);
 }
 
-void VoiceMixer::publish() noexcept {
+bool VoiceMixer::publish() noexcept {
+    bool anySounding = false;
     for (int i = 0; i < kVoiceCount; ++i) {
         positions_[i].store(voices_[i].position, std::memory_order_release);
         playing_[i].store(voices_[i].sounding, std::memory_order_release);
+        anySounding = anySounding || voices_[i].sounding;
     }
+    return anySounding;
 }
 
 void VoiceMixer::render(std::span<float> interleavedStereo) noexcept {
@@ -353,6 +406,9 @@ void VoiceMixer::resetWhileSilent() noexcept {
         voices_[i] = Voice{};
     }
     publish();
+    skip_.store(0, std::memory_order_release);
+    quietAfter_.store(std::uint64_t{starts_.load(std::memory_order_acquire)} << 1 | 1u,
+                      std::memory_order_release);
 }
 
 } // namespace sylvane::audio

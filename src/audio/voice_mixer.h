@@ -34,6 +34,12 @@
 // (output_fade.h): pausing fades it to silence while every voice goes on underneath; and through
 // the output level (output_level.h), which the sleep timer turns down.
 //
+// So that an idle program costs nothing, the output device may stop asking for blocks while the
+// mixer is quiet: the last block had no voice sounding, or the fade held it at silence, and no
+// play or resume has come since that block took its commands. When the device asks again it tells
+// how many frames it did not ask for, and the next block first moves every sounding voice on by
+// them, as if they had been rendered in the silence they would have been.
+//
 // The sum is clipped softly only above -1 dBFS (the kit's files peak below it, so one voice alone
 // is never touched). The render path takes no lock, allocates nothing, does no I/O and no logging.
 #pragma once
@@ -93,10 +99,21 @@ class VoiceMixer {
     // The output fade: any one thread. Paused, the output fades to silence over a second and
     // stays there; resumed, it fades back. No voice is touched.
     void pauseOutput() { fade_.pause(); }
-    void resumeOutput() { fade_.resume(); }
+    void resumeOutput() {
+        fade_.resume();
+        starts_.fetch_add(1, std::memory_order_release);
+    }
     bool outputPaused() const { return fade_.paused(); }
     // The output level: any one thread. A linear gain from 0 to 1, glided to without a click.
     void setOutputLevel(float gain) { level_.set(gain); }
+
+    // --- Idling: user-interface thread. ------------------------------------------------------
+    // True while no block needs rendering for anything to be heard (see above). A play or a
+    // resume makes it false until a block has taken it and found the output quiet again.
+    bool quiet() const;
+    // The device left this many frames unrendered; the next block begins by moving the sounding
+    // voices on by them.
+    void skipFrames(std::int64_t frames) { skip_.fetch_add(frames, std::memory_order_acq_rel); }
 
     // --- State: any thread. As of the end of the last rendered block. -------------------------
     bool isPlaying(int voice) const;
@@ -147,13 +164,14 @@ class VoiceMixer {
     void takeBuffer(Voice& voice, const SampleBuffer* buffer, WideRead wide) noexcept;
     void takeGains(Voice& voice, float volume, StereoGains pan) noexcept;
     void play(Voice& voice, bool looping) noexcept;
+    static void skip(Voice& voice, std::int64_t frames) noexcept;
     void fadeOutToStop(Voice& voice) noexcept;
     void rampTo(Voice& voice, StereoGains target) noexcept;
     static StereoGains targetOf(const Voice& voice) noexcept;
     void mixVoice(Voice& voice, std::size_t frames) noexcept;
     void clipInto(float* interleavedStereo, std::size_t frames) noexcept;
     void renderBlock(float* interleavedStereo, std::size_t frames) noexcept;
-    void publish() noexcept;
+    bool publish() noexcept; // whether any voice sounds
 
     std::array<WantedVoice, kVoiceCount> wanted_{}; // the interface thread's own copies
     std::array<TripleBuffer<WantedVoice>, kVoiceCount> handover_{};
@@ -171,6 +189,11 @@ class VoiceMixer {
     std::atomic<CaptureSink*> captureSink_{nullptr};
     std::atomic<StreamSource*> streamSource_{nullptr};
     std::atomic<std::uint64_t> renderedBlocks_{0};
+    // Plays and resumes given (interface thread), and the count the last block had taken with,
+    // shifted left by one, its lowest bit set when that block left the output quiet.
+    std::atomic<std::uint32_t> starts_{0};
+    std::atomic<std::uint64_t> quietAfter_{1};
+    std::atomic<std::int64_t> skip_{0};
 };
 
 } // namespace sylvane::audio

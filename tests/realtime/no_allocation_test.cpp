@@ -1,7 +1,7 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
-// restarts, the output fade and level, the soft clip and the capture tap, rendered to float and to
-// 16-bit output; beds heard wide; and the recorder's capture device recording the mix and playing
-// it back.
+// restarts, the output fade and level, the soft clip and the capture tap, frames skipped after the
+// device slept, rendered to float and to 16-bit output; beds heard wide; and the recorder's capture
+// device recording the mix and playing it back.
 #include "allocation_counter.h"
 #include "audio/capture_device.h"
 #include "audio/offline_output.h"
@@ -76,6 +76,9 @@ TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
         // back to full level at once.
         if (round >= 32) mixer->setOutputLevel(1.0f - 0.05f * static_cast<float>(round - 32));
         if (round == 45) mixer->setOutputLevel(1.0f);
+        // A sleeping device's frames, moved over in the next block.
+        if (round % 7 == 0) mixer->skipFrames(3000 + 97 * round);
+        (void)mixer->quiet();
     }
     const std::uint64_t allocations = stopCountingAllocations();
 

@@ -1,6 +1,8 @@
 // One thread plays the user-interface thread and sends every kind of command, reading the
 // published state, while another thread renders as the audio callback does. ThreadSanitizer
 // reports any data race; the test checks that every voice ends as its last play or stop asked.
+// Now and then the commanding thread also reads whether the mixer is quiet and tells it of frames
+// a sleeping device left out, as the engine does.
 #include "audio/voice_mixer.h"
 
 #include <atomic>
@@ -78,6 +80,10 @@ TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
         }
         if (round % 700 == 0) mixer.setOutputLevel(float(round % 7000) / 7000.0f); // sleep timer
         positions += mixer.position(voice) + (mixer.isPlaying(voice) ? 1 : 0);
+        if (round % 777 == 0) {
+            (void)mixer.quiet();
+            mixer.skipFrames(round % 5000);
+        }
     }
     const std::uint64_t blocksAtEnd = mixer.renderedBlocks();
     done.store(true, std::memory_order_release);
@@ -93,6 +99,8 @@ TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
     }
     EXPECT_GT(sink.frames.load(), 0u);
     EXPECT_GE(positions, 0);
+    // The output was resumed last, and loops play: something is heard.
+    EXPECT_FALSE(mixer.quiet());
 }
 
 } // namespace

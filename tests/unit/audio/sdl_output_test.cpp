@@ -1,6 +1,7 @@
 // The SDL2 output with SDL's disk driver, which writes the raw output to a file: real sound
-// arrives from the mixer through SDL's audio thread, and a removed device is replaced by the
-// default output with the voices carrying on where they were.
+// arrives from the mixer through SDL's audio thread, a removed device is replaced by the default
+// output with the voices carrying on where they were, and a suspended device asks the mixer for
+// nothing until woken, when the voices move on by the time it slept.
 #include "audio/sdl_output.h"
 #include "audio/voice_mixer.h"
 #include "audio_fixtures.h"
@@ -132,6 +133,65 @@ TEST(SdlOutput, ARemovedDeviceIsReplacedAndTheVoicesCarryOn) {
         ASSERT_EQ(out[2 * at], leftCode(resumedAt + k) / 32768.0f) << "frame " << k;
         ASSERT_EQ(out[2 * at + 1], rightCode(resumedAt + k) / 32768.0f) << "frame " << k;
     }
+}
+
+TEST(SdlOutput, ASuspendedDeviceAsksForNothingAndWokenMovesTheVoicesOnByTheTimeSlept) {
+    DiskDriver disk("20"); // about twice real time
+    const SampleBuffer buffer = longCodedBuffer(60 * kMixRate);
+    VoiceMixer mixer;
+    mixer.attach(0, &buffer);
+    mixer.playOnce(0);
+    const auto root = makeSdlAudioSystem();
+    OpenedDevice opened = root->open(root->devices().front(), mixer);
+    ASSERT_TRUE(opened.device) << opened.error;
+    ASSERT_TRUE(waitForFrames(disk.file, 4096));
+
+    opened.device->setSuspended(true);
+    const std::uint64_t blocks = mixer.renderedBlocks();
+    const std::int64_t before = mixer.position(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(mixer.renderedBlocks(), blocks) << "rendered while suspended";
+
+    opened.device->setSuspended(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mixer.renderedBlocks() == blocks && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GT(mixer.renderedBlocks(), blocks) << "not woken";
+    EXPECT_GE(mixer.position(0), before + kMixRate / 5) << "the 200 ms slept were not skipped";
+    EXPECT_TRUE(mixer.isPlaying(0));
+}
+
+// A sleeping device holds SDL's audio thread still; closing it must let go first, or the closing
+// would wait for that thread for ever.
+TEST(SdlOutput, ASleepingDeviceThatIsRemovedIsReplacedAsleepAndWakesLater) {
+    DiskDriver disk("20");
+    const SampleBuffer buffer = longCodedBuffer(60 * kMixRate);
+    VoiceMixer mixer;
+    mixer.attach(0, &buffer);
+    mixer.playOnce(0);
+    const auto root = makeSdlAudioSystem();
+    OpenedDevice opened = root->open(root->devices().front(), mixer);
+    ASSERT_TRUE(opened.device) << opened.error;
+    ASSERT_TRUE(waitForFrames(disk.file, 4096));
+    opened.device->setSuspended(true);
+    // Long enough for SDL's thread to come round to the lock and wait there.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (Uint32 id = 2; id < 10; ++id) {
+        SDL_Event removed{};
+        removed.type = SDL_AUDIODEVICEREMOVED;
+        removed.adevice.which = id;
+        SDL_PushEvent(&removed);
+    }
+    const std::uint64_t blocks = mixer.renderedBlocks();
+    opened.device->pollEvents(); // closes, and reopens the default output
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(mixer.renderedBlocks(), blocks) << "the new device did not sleep on";
+
+    opened.device->setSuspended(false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mixer.renderedBlocks() == blocks && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_GT(mixer.renderedBlocks(), blocks) << "the new device was not woken";
 }
 
 } // namespace
