@@ -56,7 +56,9 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
                       multiple * value + (sound.rule == console::IntervalRule::A ? 1 : 0));
             EXPECT_LT(multiple, multiples);
             // A draw of 0 under rule B waits one V, as a draw of 1 does, so no sound stops.
-            if (sound.rule == console::IntervalRule::B) EXPECT_GE(multiple, 1);
+            if (sound.rule == console::IntervalRule::B) {
+                EXPECT_GE(multiple, 1);
+            }
             const int pan = fixture.engine().pan(sound.entry);
             EXPECT_TRUE(pan >= -3000 && pan <= 1999) << pan;
             log.nextDue = now + interval;
