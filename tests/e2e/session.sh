@@ -5,7 +5,7 @@
 work="$(mktemp -d)"
 session_pids=()
 end_session() {
-    for pid in "${session_pids[@]}"; do kill "$pid" 2> /dev/null; done
+    for pid in "${session_pids[@]}"; do kill "$pid" 2> /dev/null || true; done
     wait 2> /dev/null
     rm -rf "$work"
 }
