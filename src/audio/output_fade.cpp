@@ -1,6 +1,8 @@
 // The output fade's per-frame gains. See output_fade.h.
 #include "audio/output_fade.h"
 
+#include "audio/frame_gains.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,10 +53,7 @@ void OutputFade::applyTo(float* interleavedStereo, std::size_t frames) const noe
         std::fill_n(interleavedStereo, 2 * frames, 0.0f);
         return;
     case Plan::Varying:
-        for (std::size_t i = 0; i < frames; ++i) {
-            interleavedStereo[2 * i] *= gains_[i];
-            interleavedStereo[2 * i + 1] *= gains_[i];
-        }
+        scaleByFrameGains(interleavedStereo, gains_.data(), frames);
         return;
     }
 }

@@ -1,6 +1,8 @@
 // The output level's glide, frame by frame. See output_level.h.
 #include "audio/output_level.h"
 
+#include "audio/frame_gains.h"
+
 #include <algorithm>
 
 namespace sylvane::audio {
@@ -41,10 +43,7 @@ void OutputLevel::applyTo(float* interleavedStereo, std::size_t frames) const no
             interleavedStereo[i] *= gain_;
         return;
     case Plan::Varying:
-        for (std::size_t i = 0; i < frames; ++i) {
-            interleavedStereo[2 * i] *= gains_[i];
-            interleavedStereo[2 * i + 1] *= gains_[i];
-        }
+        scaleByFrameGains(interleavedStereo, gains_.data(), frames);
         return;
     }
 }
