@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/timer_queue.h"
 #include "core/virtual_time.h"
+#include "support/heard_output.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,16 +40,7 @@ struct SleepRig {
     }
 
     // The loudest sample of a stretch of virtual time.
-    float peakOver(std::int64_t ms) {
-        offline.clearRendered();
-        offline.keepRendered(true);
-        time.advanceBy(ms);
-        offline.keepRendered(false);
-        float peak = 0.0f;
-        for (float sample : offline.rendered())
-            peak = std::max(peak, std::fabs(sample));
-        return peak;
-    }
+    float peakOver(std::int64_t ms) { return sylvane::testing::peakOver(offline, time, ms); }
     // Whether the very first frame of the next stretch is heard.
     bool firstFrameHeard() {
         offline.clearRendered();

@@ -5,6 +5,7 @@
 // alarm that rings is heard, whatever the sleep timer did or is doing.
 #include "core/check_box.h"
 #include "core/slider.h"
+#include "support/heard_output.h"
 #include "support/named_controls.h"
 #include "support/program_fixture.h"
 
@@ -18,35 +19,18 @@ namespace sylvane {
 namespace {
 
 using testing::channel;
+using testing::controlValues;
 using testing::ProgramFixture;
 
 constexpr std::int64_t kMinute = 60'000;
 
 // The loudest sample rendered over a stretch of virtual time.
 float peakOver(ProgramFixture& fixture, std::int64_t ms) {
-    fixture.output.clearRendered();
-    fixture.output.keepRendered(true);
-    fixture.time.advanceBy(ms);
-    fixture.output.keepRendered(false);
-    float peak = 0.0f;
-    for (float sample : fixture.output.rendered())
-        peak = std::max(peak, std::fabs(sample));
-    return peak;
+    return testing::peakOver(fixture.output, fixture.time, ms);
 }
 
 double decibelsOf(float peak, float fullPeak) {
     return 20 * std::log10(peak / fullPeak);
-}
-
-std::vector<int> controlValues(Console& console) {
-    std::vector<int> values;
-    for (const Control* control : console.controls()) {
-        if (const auto* slider = dynamic_cast<const Slider*>(control))
-            values.push_back(slider->value());
-        else if (const auto* box = dynamic_cast<const CheckBox*>(control))
-            values.push_back(box->value());
-    }
-    return values;
 }
 
 std::string settingsWrittenAtClose(ProgramFixture& fixture) {
