@@ -45,7 +45,7 @@ const std::vector<SoundExpectation> kSounds{
     {"loon.wav", false, "loon", 600, 1600, {}, 700, 1500},
     // Mammals
     {"moo3.wav", false, "cow", 0, 0, {}},
-    {"sheep.wav", false, "sheep", 400, 2000, {}},
+    {"sheep.wav", false, "sheep", 400, 3000, {}}, // its breath reaches 16 kHz
     {"dogbark1.wav", false, "dog", 600, 3000, {}},
     {"PUPPY2.wav", false, "dog", 800, 3000, {}},
     {"rooster.wav", false, "rooster", 600, 3000, {}},

@@ -145,25 +145,26 @@ Samples gullCall(Random& random, double seconds, double hz) {
 Samples gulls(Random& random, bool withWaves) {
     const double seconds = random.range(5, 7);
     Samples out(frames(seconds + 1.5), 0.0f);
+    // Gulls call in runs: a long cry, then a quick string of short "kek" calls, answered by others.
     for (int gull = 0; gull < 2; ++gull) {
-        const double hz = random.range(700, 1100);
-        double t = 0.1 + gull * random.range(0.5, 2.0);
-        const int calls = random.integer(3, 6);
+        const double hz = random.range(900, 1400);
+        double t = 0.1 + gull * random.range(1.5, 2.5);
+        const int calls = random.integer(10, 16);
         for (int i = 0; i < calls && t < seconds; ++i) {
-            const bool longCall = i == 0 || random.chance(0.3);
-            const double length = longCall ? random.range(0.4, 0.7) : random.range(0.1, 0.25);
+            const bool longCall = i == 0 || random.chance(0.12);
+            const double length = longCall ? random.range(0.35, 0.6) : random.range(0.05, 0.1);
             addAt(out, t, gullCall(random, length, hz * random.jitter(1.0, 0.1)),
                   (gull == 0 ? 1.0 : 0.6) * random.jitter(1.0, 0.3), false);
-            t += length + 0.05 + random.exponential(0.18);
+            t += length + 0.18 + random.exponential(longCall ? 0.3 : 0.08);
         }
     }
     reverberate(out, kOpenAir, false);
     if (withWaves) {
         // One soft wash of a wave behind the gulls.
-        Samples sea = pinkNoise(random, out.size(), 60, 2500);
+        Samples sea = pinkNoise(random, out.size(), 100, 3000);
         for (std::size_t i = 0; i < sea.size(); ++i) {
             const double x = double(i) / double(sea.size());
-            sea[i] *= float(0.035 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
+            sea[i] *= float(0.02 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
         }
         mix(out, sea, 1.0);
     }
@@ -177,7 +178,7 @@ Samples crow(Random& random, std::size_t) {
     Samples out(frames(caws * 0.75 + 1.5), 0.0f);
     double t = 0.05;
     for (int c = 0; c < caws; ++c) {
-        const double length = random.range(0.3, 0.45);
+        const double length = random.range(0.16, 0.28); // a caw is short and clipped
         Samples caw(frames(length));
         double phase = 0;
         const double hz = random.range(500, 600);
@@ -187,7 +188,7 @@ Samples crow(Random& random, std::size_t) {
                      random.jitter(1.0, 0.08) / kRate;
             const double pulse = std::exp(8.0 * (std::cos(phase) - 1.0));
             caw[i] =
-                float((pulse + 0.3 * random.gauss()) * std::pow(std::sin(kTwoPi * 0.5 * x), 0.5));
+                float((pulse + 0.1 * random.gauss()) * std::pow(std::sin(kTwoPi * 0.5 * x), 0.5));
         }
         Samples shaped(caw.size(), 0.0f);
         for (double formant : {1200.0, 2000.0, 2900.0}) {

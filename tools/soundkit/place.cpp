@@ -1,7 +1,8 @@
 // The beds of the places and the one-shots' places. A bed is pink noise over the place's band, a
 // hiss of leaves or spray above it at its own level, and a slow swell; its level is set against
 // the loud frames of the sound (the 95th percentile of 46 ms frame levels), so that the floor of
-// the finished file lies well inside 30-50 dB below them and below the measures' 40 dB gate.
+// the finished file lies inside 30-50 dB below them: mostly 42 dB, below the measures' 40 dB gate;
+// a summer wood hums louder under the cicada, as real recordings of one do.
 #include "place.h"
 
 #include "filters.h"
@@ -17,6 +18,7 @@ namespace soundkit {
 namespace {
 
 struct PlaceBed {
+    double belowLoudDb;   // the bed's level under the sound's loud frames
     double lowHz, highHz; // the pink body of the bed
     double hiss;          // level of the 2-9 kHz hiss (leaves, spray) against the body
     double swell;         // depth of the slow swell, log gain
@@ -28,21 +30,24 @@ constexpr Space kWoodEcho{0.9, 0.12, 4500, 1.3};
 constexpr Space kRoomEcho{0.35, 0.12, 6000, 0.6};
 constexpr Space kStreetEcho{0.8, 0.12, 4000, 1.5};
 constexpr Space kWaterEcho{1.2, 0.12, 3500, 2.0};
+constexpr Space kStormEcho{0.8, 0.08, 1500, 2.0};
 
 const std::map<Place, PlaceBed> kBeds{
-    {Place::Field, {40, 4000, 0.25, 0.3, kFieldEcho}},
-    {Place::Wood, {40, 5000, 0.6, 0.35, kWoodEcho}},
-    {Place::Night, {60, 2500, 0.15, 0.15, kWoodEcho}},
-    {Place::Shore, {60, 3000, 0.4, 0.45, kWaterEcho}},
-    {Place::Lake, {50, 2500, 0.2, 0.25, kWaterEcho}},
-    {Place::Room, {40, 1500, 0.08, 0.05, kRoomEcho}},
-    {Place::Street, {30, 1200, 0.1, 0.2, kStreetEcho}},
-    {Place::Harbour, {40, 2000, 0.3, 0.35, kStreetEcho}},
+    {Place::Field, {42, 30, 1500, 0.1, 0.12, kFieldEcho}},
+    {Place::Wood, {42, 40, 5000, 0.6, 0.12, kWoodEcho}},
+    {Place::Night, {42, 60, 2500, 0.15, 0.08, kWoodEcho}},
+    {Place::Shore, {42, 60, 3000, 0.4, 0.15, kFieldEcho}},
+    {Place::Lake, {42, 50, 2500, 0.2, 0.1, kWaterEcho}},
+    {Place::Room, {42, 40, 1500, 0.08, 0.05, kRoomEcho}},
+    {Place::Street, {42, 30, 1200, 0.1, 0.1, kStreetEcho}},
+    {Place::Summer, {32, 20, 600, 0.1, 0.1, kWoodEcho}},
+    {Place::Storm, {42, 20, 400, 0, 0.12, kStormEcho}},
+    {Place::Harbour, {42, 40, 1200, 0.03, 0.12, kStreetEcho}},
 };
 
 const std::map<std::string, Place, std::less<>> kPlaces{
     {"\\cricketnight.wav", Place::Night},
-    {"\\CICADA3.wav", Place::Wood},
+    {"\\CICADA3.wav", Place::Summer},
     {"\\bullfrog.wav", Place::Lake},
     {"\\sparrow.wav", Place::Wood},
     {"\\bird.wav", Place::Wood},
@@ -78,10 +83,8 @@ const std::map<std::string, Place, std::less<>> kPlaces{
     {"\\railroad.wav", Place::Field},
     {"\\ambulance.wav", Place::Street},
     {"\\outboard2.wav", Place::Lake},
-    {"\\thunderrumble2.wav", Place::Field},
+    {"\\thunderrumble2.wav", Place::Storm},
 };
-
-constexpr double kBedBelowLoudDb = 44.0;
 
 double loudFramesDb(std::span<const float> x) {
     std::vector<double> levels;
@@ -125,7 +128,7 @@ Samples setInPlace(Samples sound, Place place, Random& random) {
     const double loud = loudFramesDb(out);
     Samples air = bedOf(bed, random, out.size());
     fadeEnds(air, 0.08, 0.15);
-    mix(out, air, std::pow(10.0, (loud - kBedBelowLoudDb) / 20.0));
+    mix(out, air, std::pow(10.0, (loud - bed.belowLoudDb) / 20.0));
     return out;
 }
 

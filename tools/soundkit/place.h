@@ -2,7 +2,7 @@
 // stop dead: the air, the leaves or the distant water of its place lie under it, and the place
 // answers its last sound with a short tail. Every one-shot is set in its place: a little lead-in
 // of that bed before the sound, the place's reflections after it, then the bed again, faded in
-// and out at the file's ends, about 44 dB below the sound's loud moments.
+// and out at the file's ends, 30-50 dB below the sound's loud moments.
 #pragma once
 
 #include "random.h"
@@ -21,6 +21,8 @@ enum class Place {
     Room,    // indoors: the room's quiet hum of air
     Street,  // a town: distant traffic
     Harbour, // water against the quay and the town beyond
+    Summer,  // a hot afternoon under trees: a low hum of air and distant country
+    Storm,   // the low roar of a storm's wind far off
 };
 
 // The place a one-shot of the catalogue belongs to (the open field for a file not listed).

@@ -33,13 +33,15 @@ struct Shore {
     double wind;                          // level of the wind, 0 for none
     double lowCutHz;                      // the waves hold nothing below this
     double distanceHz;                    // far waves lose their highs above this (0: near)
+    double smallest = 0.7;                // the least wave's height against the largest
 };
 
 // Surf: plunging breakers on a beach, a wash every 6-11 s with a hiss of backwash over a roar.
 constexpr Shore kSurf{6, 11, 0.8, 1.8, 0.3, 0.6, 1.7, 4000, 0.5, 0.3, 0.25, 1800, 0.08, 0, 30, 0};
 // The gentle sea: small waves lapping a sheltered shore every few seconds, soft and bright, with
 // no roar under them.
-constexpr Shore kGentle{3, 6, 0.5, 1.0, 0.2, 0.5, 1.6, 3500, 0.5, 0.25, 0, 2500, 0.06, 0, 200, 0};
+constexpr Shore kGentle{2,    5, 0.4,  0.8,  0.2, 0.9, 1.0, 3500, 0.5,
+                        0.25, 0, 2500, 0.08, 0,   200, 0,   0.3};
 // Open water under a steady wind with gusts: the waves further off, darker, the wind in front.
 constexpr Shore kSeaWind{8,   13,  1.2, 2.2, 0.4,  0.7,  3.2, 3200,
                          0.3, 0.3, 0.3, 900, 0.02, 0.09, 30,  4000};
@@ -61,7 +63,7 @@ std::vector<Wave> waves(Random& random, double seconds, const Shore& shore) {
         const double u = inSet ? random.range(0.5, 1.0) : random.uniform();
         periods.push_back(shore.shortestPeriod *
                           std::pow(shore.longestPeriod / shore.shortestPeriod, u));
-        heights.push_back(inSet ? random.range(0.9, 1.0) : random.range(0.7, 0.9));
+        heights.push_back(inSet ? random.range(0.9, 1.0) : random.range(shore.smallest, 0.9));
         total += periods.back();
     }
     std::vector<Wave> out;
