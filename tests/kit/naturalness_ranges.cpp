@@ -70,7 +70,6 @@ const std::vector<NaturalnessCategory> kCategories{
       {"sheep.wav", {{F::Band8kTo16kDb, -38, -26}}}, // breath up to 16 kHz
       {"dogbark1.wav", {{F::OnsetsPerSecond, 3.6, 9}}},
       {"PUPPY2.wav", {{F::CentroidHz, 470, 1190}}},
-      {"owl.wav", {}},
       {"OWL2.wav", {}},
       {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}}},
       {"seagull2.wav", {{F::CentroidHz, 1300, 1900}}},
@@ -91,6 +90,7 @@ const std::vector<NaturalnessCategory> kCategories{
      {},
      {{"boatairhorn2.wav", {{F::CentroidHz, 400, 450}, {F::Below200Db, -15, -3}}},
       {"car2.wav", {{F::CentroidHz, 500, 600}}}}},
+    {"owl hoots", true, {{F::CentroidHz, 430, 515}, {F::Flatness, 0, 0.001}}, {{"owl.wav", {}}}},
     {"cicada", true, {{F::Below200Db, -40, -28}}, {{"CICADA3.wav", {}}}},
 };
 

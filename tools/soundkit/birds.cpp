@@ -258,16 +258,20 @@ Samples hoots(Random& random, std::span<const Hoot> notes, double lowpassHz, con
     return out;
 }
 
+// The owl hoots in a series: a long hoot, then three to five more about a second apart, each
+// nearly a pure tone a little below 500 Hz with hardly any breath.
 Samples tawnyOwl(Random& random, std::size_t) {
-    const double hz = random.range(600, 700);
-    // The pause after the first hoot and the quick "hu, hu" differ from call to call.
-    const double second = random.range(2.0, 3.0), third = second + random.range(0.4, 0.6);
-    const double fourth = third + random.range(0.3, 0.45);
-    const std::array<Hoot, 4> notes{{{0.05, random.range(0.8, 1.0), hz * 1.05, hz * 0.97, 1.0},
-                                     {second, 0.18, hz * 1.08, hz, 0.6},
-                                     {third, 0.2, hz * 1.1, hz * 1.02, 0.7},
-                                     {fourth, random.range(0.9, 1.2), hz * 1.12, hz * 0.95, 0.9}}};
-    return hoots(random, notes, 2500, kForest, 0.9);
+    const double hz = random.range(470, 510);
+    std::vector<Hoot> notes{{0.05, random.range(0.7, 0.9), hz * 1.04, hz * 0.97, 1.0}};
+    double t = 0.05 + notes.front().seconds;
+    for (int i = 0, count = random.integer(3, 5); i < count; ++i) {
+        t += random.range(0.6, 0.9);
+        const double length = random.range(0.3, 0.5);
+        const double pitch = hz * random.jitter(1.0, 0.02);
+        notes.push_back({t, length, pitch * 1.05, pitch * 0.97, random.range(0.7, 1.0)});
+        t += length;
+    }
+    return hoots(random, notes, 1500, kForest, 0.05);
 }
 
 Samples greatHornedOwl(Random& random, std::size_t) {

@@ -88,7 +88,7 @@ Samples hornCall(Random& random, const HornCall& call) {
 // A diaphone fog horn is a low note, but its flare makes it blare: most of what carries over the
 // water lies between 300 Hz and 1 kHz. It swells in over half a second and dies away as slowly, a
 // steady tone.
-const HornCall kFogHorn{{{110}, 5.0, 0.6, 1900, 0.5, 0.01, 650, 14, 0.8}, {0.05}, kLake, 1.4};
+const HornCall kFogHorn{{{110}, 5.0, 0.6, 1600, 0.5, 0.01, 650, 15, 0.8}, {0.05}, kLake, 1.4};
 // A ship's air horn: two notes over the octave below, deep and steady, blown twice.
 const HornCall kAirHorn{
     {{165, 330, 415}, 1.8, 0.3, 1900, 0.4, 0.005, 400, 6, 0.5}, {0.05, 2.6}, kLake, 0.9};

@@ -30,7 +30,8 @@ constexpr Space kWoodEcho{0.9, 0.12, 4500, 1.3};
 constexpr Space kRoomEcho{0.35, 0.12, 6000, 0.6};
 constexpr Space kStreetEcho{0.8, 0.12, 4000, 1.5};
 constexpr Space kWaterEcho{1.2, 0.12, 3500, 2.0};
-constexpr Space kStormEcho{0.8, 0.08, 1500, 2.0};
+// Thunder rolls on by itself: the storm adds no reflections of its own.
+constexpr Space kStormEcho{0.8, 0.0, 400, 2.0};
 
 const std::map<Place, PlaceBed> kBeds{
     {Place::Field, {42, 30, 1500, 0.1, 0.12, kFieldEcho}},
@@ -41,8 +42,8 @@ const std::map<Place, PlaceBed> kBeds{
     {Place::Room, {42, 40, 1500, 0.08, 0.05, kRoomEcho}},
     {Place::Street, {42, 30, 1200, 0.1, 0.1, kStreetEcho}},
     {Place::Summer, {32, 20, 600, 0.1, 0.1, kWoodEcho}},
-    {Place::Storm, {42, 20, 400, 0, 0.12, kStormEcho}},
-    {Place::Harbour, {42, 40, 1200, 0.03, 0.12, kStreetEcho}},
+    {Place::Storm, {45, 20, 250, 0, 0.1, kStormEcho}},
+    {Place::Harbour, {45, 40, 1000, 0, 0.1, kStreetEcho}},
 };
 
 const std::map<std::string, Place, std::less<>> kPlaces{
