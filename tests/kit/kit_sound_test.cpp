@@ -237,6 +237,7 @@ TEST(Kit, FireKeepsAnEvenLevel) {
     const double swing = shortTermSwingLu(readWave(kitFolder() / "fire.wav").samples);
     EXPECT_GE(swing, 0.4) << "fire.wav short-term loudness swing (LU)";
     EXPECT_LE(swing, 1.5) << "fire.wav short-term loudness swing (LU)";
+    std::cout << "  fire.wav short-term loudness swings " << swing << " LU\n";
 }
 
 TEST(Kit, PcmFitsTheBudget) {
