@@ -31,7 +31,7 @@ struct Stream {
 constexpr Stream kWaterFlow{500, 1800, 0.0003, 0.0025, 10, 0.9, 0.3, 0, 0, 1000, 10000};
 // A river: more water, larger and deeper bubbles over a broad rush, and songbirds on the bank
 // clearly on top, several calls every ten seconds.
-constexpr Stream kRiver{250, 900, 0.0006, 0.006, 6, 0.6, 0.8, 0.45, 3.5, 300, 5000};
+constexpr Stream kRiver{250, 900, 0.0006, 0.006, 6, 0.6, 0.8, 0.45, 7.0, 300, 5000};
 
 // Heavy-tailed level (Pareto, alpha 2.5) clamped at three times its least.
 double eventLevel(Random& random) {
