@@ -10,6 +10,7 @@
 #include <deque>
 #include <ebur128.h>
 #include <memory>
+#include <thread>
 
 namespace sylvane::own_sounds {
 
@@ -23,6 +24,7 @@ using Meter = std::unique_ptr<ebur128_state, StateDeleter>;
 constexpr std::size_t kMomentaryStep = audio::kMixRate / 10;   // 100 ms
 constexpr std::size_t kShortestMeasured = audio::kMixRate / 2; // one-shots padded to 0.5 s
 constexpr std::size_t kShortestLoopMeasured = 3 * audio::kMixRate;
+constexpr std::size_t kSplitLoopFrames = 20 * audio::kMixRate;
 // Each limiting round aims this far below the ceiling, as the true peak between samples may
 // stand above the highest sample.
 constexpr double kSampleHeadroomDb = 0.6;
@@ -94,12 +96,59 @@ void limit(std::span<float> samples, int channels, double ceiling, bool loop) {
 
 } // namespace
 
-Loudness measureLoudness(std::span<const float> interleaved, int channels, bool loop) {
-    const int mode = EBUR128_MODE_TRUE_PEAK | (loop ? EBUR128_MODE_I : EBUR128_MODE_M);
+namespace {
+
+Meter meterFor(int channels, int mode) {
     Meter meter(ebur128_init(static_cast<unsigned>(channels), audio::kMixRate, mode));
-    if (!meter) return {-HUGE_VAL, -HUGE_VAL};
-    if (channels == 1) ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO);
+    if (meter && channels == 1) ebur128_set_channel(meter.get(), 0, EBUR128_DUAL_MONO);
+    return meter;
+}
+
+double truePeakOf(ebur128_state* meter, int channels) {
+    double peak = 0.0;
+    for (int c = 0; c < channels; ++c) {
+        double channelPeak = 0.0;
+        if (ebur128_true_peak(meter, static_cast<unsigned>(c), &channelPeak) == EBUR128_SUCCESS)
+            peak = std::max(peak, channelPeak);
+    }
+    return peak;
+}
+
+double decibelsOf(double peak) {
+    return peak > 0.0 ? 20.0 * std::log10(peak) : -HUGE_VAL;
+}
+
+// A long loop is measured in two halves at once, one on a thread of its own (the true peak's
+// oversampling makes measuring the slowest step of an import); the halves' gating blocks are
+// pooled, so only the few 400 ms blocks across the middle are left out.
+Loudness measureLongLoop(std::span<const float> interleaved, int channels) {
+    const int mode = EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK;
     const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
+    const std::size_t half = frames / 2;
+    Meter first = meterFor(channels, mode);
+    Meter second = meterFor(channels, mode);
+    if (!first || !second) return {-HUGE_VAL, -HUGE_VAL};
+    std::thread other([&] {
+        ebur128_add_frames_float(second.get(), interleaved.data() + half * channels, frames - half);
+    });
+    ebur128_add_frames_float(first.get(), interleaved.data(), half);
+    other.join();
+    ebur128_state* both[] = {first.get(), second.get()};
+    Loudness measured{-HUGE_VAL, -HUGE_VAL};
+    ebur128_loudness_global_multiple(both, 2, &measured.lufs);
+    measured.truePeakDb =
+        decibelsOf(std::max(truePeakOf(first.get(), channels), truePeakOf(second.get(), channels)));
+    return measured;
+}
+
+} // namespace
+
+Loudness measureLoudness(std::span<const float> interleaved, int channels, bool loop) {
+    const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
+    if (loop && frames >= kSplitLoopFrames) return measureLongLoop(interleaved, channels);
+    const int mode = EBUR128_MODE_TRUE_PEAK | (loop ? EBUR128_MODE_I : EBUR128_MODE_M);
+    Meter meter = meterFor(channels, mode);
+    if (!meter) return {-HUGE_VAL, -HUGE_VAL};
     double loudest = -HUGE_VAL;
     const auto feed = [&](const float* samples, std::size_t count) {
         ebur128_add_frames_float(meter.get(), samples, count);
@@ -128,16 +177,8 @@ Loudness measureLoudness(std::span<const float> interleaved, int channels, bool 
                 loudest = std::max(loudest, momentary);
         }
     }
-    Loudness measured{loudest, -HUGE_VAL};
+    Loudness measured{loudest, decibelsOf(truePeakOf(meter.get(), channels))};
     if (loop) ebur128_loudness_global(meter.get(), &measured.lufs);
-    double peak = 0.0;
-    for (int c = 0; c < channels; ++c) {
-        double channelPeak = 0.0;
-        if (ebur128_true_peak(meter.get(), static_cast<unsigned>(c), &channelPeak) ==
-            EBUR128_SUCCESS)
-            peak = std::max(peak, channelPeak);
-    }
-    measured.truePeakDb = peak > 0.0 ? 20.0 * std::log10(peak) : -HUGE_VAL;
     return measured;
 }
 

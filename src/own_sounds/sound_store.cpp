@@ -1,12 +1,12 @@
 // Writing a converted sound with libsndfile, through a temporary file.
 #include "own_sounds/sound_store.h"
 
+#include "core/user_folders.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <random>
 #include <sndfile.h>
 #include <system_error>
@@ -15,13 +15,6 @@
 namespace sylvane::own_sounds {
 
 namespace {
-
-std::filesystem::path absoluteFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (!value) return {};
-    std::filesystem::path path(value);
-    return path.is_absolute() ? path : std::filesystem::path();
-}
 
 std::string freshName(int entry) {
     std::random_device seed;
@@ -50,16 +43,8 @@ bool writeWave(int fd, const audio::SampleBuffer& sound) {
 } // namespace
 
 std::filesystem::path ownSoundsFolder() {
-    std::filesystem::path data = absoluteFromEnvironment("XDG_DATA_HOME");
-    if (data.empty()) {
-        std::filesystem::path home = absoluteFromEnvironment("HOME");
-        if (home.empty())
-            if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
-                home = user->pw_dir;
-        if (home.empty()) return {};
-        data = home / ".local" / "share";
-    }
-    return data / "sylvane-lite" / "sounds";
+    const std::filesystem::path data = xdgFolder("XDG_DATA_HOME", ".local/share");
+    return data.empty() ? data : data / "sylvane-lite" / "sounds";
 }
 
 StoredSound storeSound(const std::filesystem::path& folder, int entry,

@@ -26,6 +26,13 @@ using namespace own_sounds::testing;
 constexpr int kSurf = 4; // the loop of Check4 "Surf"
 const SoundFormat kWav{"WAV 48 kHz stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 48000};
 
+// A recording of the user's: seconds of swelling stereo noise as a WAV file in the folder.
+std::filesystem::path writeRecording(const std::filesystem::path& folder, const std::string& name,
+                                     double seconds = 2.0) {
+    writeSound(folder / name, kWav, swellingNoise(seconds, 48000, 2, 0.05f, 3));
+    return folder / name;
+}
+
 // A program whose own sounds live in a folder that outlasts it, so a second one is its restart.
 struct RunningProgram {
     explicit RunningProgram(const std::filesystem::path& sounds)
@@ -66,8 +73,7 @@ std::set<std::string> filesIn(const std::filesystem::path& folder) {
 TEST(OwnSounds, AChosenSoundPlaysInItsSlotAndAgainAfterARestartUntilTheOriginalIsBack) {
     TemporaryFolder place;
     const auto sounds = place.path() / "sounds";
-    const auto rain = place.path() / "My Rain.wav";
-    writeSound(rain, kWav, swellingNoise(4.0, 48000, 2, 0.05f, 11));
+    const auto rain = writeRecording(place.path(), "My Rain.wav", 4.0);
     std::int64_t ownFrames = 0;
     {
         RunningProgram run(sounds);
@@ -145,8 +151,7 @@ Snapshot snapshot(RunningProgram& run, const std::filesystem::path& sounds) {
 TEST(OwnSounds, EveryBadFileIsToldAndChangesNothing) {
     TemporaryFolder place;
     const auto sounds = place.path() / "sounds";
-    const auto rain = place.path() / "rain.wav";
-    writeSound(rain, kWav, swellingNoise(2.0, 48000, 2, 0.05f, 3));
+    const auto rain = writeRecording(place.path(), "rain.wav");
     RunningProgram run(sounds);
     run.own().useFile("Check4", rain); // an own sound already set, which must stay
     run.own().finishImport();
@@ -168,8 +173,7 @@ TEST(OwnSounds, EveryBadFileIsToldAndChangesNothing) {
 
 TEST(OwnSounds, AFolderThatCannotBeWrittenIsToldAndChangesNothing) {
     TemporaryFolder place;
-    const auto rain = place.path() / "rain.wav";
-    writeSound(rain, kWav, swellingNoise(2.0, 48000, 2, 0.05f, 3));
+    const auto rain = writeRecording(place.path(), "rain.wav");
     // No folder can be made where a file stands.
     std::ofstream(place.path() / "data") << "a file";
     {
@@ -199,8 +203,7 @@ TEST(OwnSounds, AStoredSoundMissingOrDamagedAtStartUpFallsBackWithOneLine) {
     for (bool damaged : {false, true}) {
         TemporaryFolder place;
         const auto sounds = place.path() / "sounds";
-        const auto rain = place.path() / "rain.wav";
-        writeSound(rain, kWav, swellingNoise(2.0, 48000, 2, 0.05f, 3));
+        const auto rain = writeRecording(place.path(), "rain.wav");
         std::int64_t kitFrames = 0;
         {
             RunningProgram run(sounds);
