@@ -108,16 +108,25 @@ void Engine::freeRetired() {
     });
 }
 
-void Engine::attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer) {
-    mixer_->attach(entry - 1, buffer.get(),
-                   isBed(catalogueEntry(entry)) ? wideReadOf(*buffer) : WideRead{});
+WideRead Engine::wideReadFor(int entry, const SampleBuffer& buffer) const {
+    return isBed(catalogueEntry(entry)) ? wideReadOf(buffer) : WideRead{};
+}
+
+void Engine::attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer, WideRead wide) {
+    mixer_->attach(entry - 1, buffer.get(), isBed(catalogueEntry(entry)) ? wide : WideRead{});
     buffers_[entry - 1] = std::move(buffer);
 }
 
 void Engine::replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound) {
     if (!validEntry(entry) || !sound || sound->frames() == 0) return;
+    const WideRead wide = wideReadFor(entry, *sound);
+    replaceBuffer(entry, std::move(sound), wide);
+}
+
+void Engine::replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound, WideRead wide) {
+    if (!validEntry(entry) || !sound || sound->frames() == 0) return;
     retire(entry);
-    attachEntry(entry, std::move(sound));
+    attachEntry(entry, std::move(sound), wide);
     // Attaching stops the voice; a loop goes on as the user left it.
     if (looping_[entry - 1]) playLooping(entry);
     freeRetired();
@@ -142,7 +151,7 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
             buffer = std::move(wave.buffer);
         }
         retire(entry.number);
-        attachEntry(entry.number, buffer);
+        attachEntry(entry.number, buffer, wideReadFor(entry.number, *buffer));
         looping_[entry.number - 1] = false;
         volumes_[entry.number - 1] = pans_[entry.number - 1] = 0;
         mixer_->setVolume(entry.number - 1, volumeGain(0));

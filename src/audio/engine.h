@@ -112,6 +112,9 @@ class Engine {
     // it, so a replaced entry holds no more than its new sound. Does nothing for an entry without
     // a buffer or an empty sound.
     void replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound);
+    // The same with the wide read of a background bed worked out beforehand (wideReadOf reads
+    // the whole sound, which for a long one is better done off this thread).
+    void replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound, WideRead wide);
     // The buffer an entry plays, or null.
     std::shared_ptr<const SampleBuffer> buffer(int entry) const;
 
@@ -145,7 +148,8 @@ class Engine {
     bool validEntry(int entry) const;
     void closeDevice();
     void retire(int entry);
-    void attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer);
+    void attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer, WideRead wide);
+    WideRead wideReadFor(int entry, const SampleBuffer& buffer) const;
     // Lets go of the retired buffers no block can be reading any more.
     void freeRetired();
     // Suspends the device while nothing can be heard and wakes it as soon as something can.

@@ -99,8 +99,11 @@ void OwnSounds::useFile(std::string_view control, const std::filesystem::path& f
     const std::filesystem::path folder = places_.soundsFolder;
     worker_ = std::thread([&import, folder] {
         import.sound = importSoundFile(import.source, import.loop);
-        if (import.sound.buffer)
+        if (import.sound.buffer) {
             import.stored = storeSound(folder, import.entry, *import.sound.buffer);
+            // Reading a long bed through for its wide read stays off the interface thread too.
+            if (import.loop) import.wide = audio::wideReadOf(*import.sound.buffer);
+        }
         import.done.store(true, std::memory_order_release);
     });
     importPoll_.setEnabled(true);
@@ -146,7 +149,7 @@ void OwnSounds::takeImportedSound(Import& import) {
     if (const auto old = slots_.find(import.entry); old != slots_.end())
         removeStored(old->second.storedFile);
     slots_ = std::move(changed);
-    engine_.replaceBuffer(import.entry, import.sound.buffer);
+    engine_.replaceBuffer(import.entry, import.sound.buffer, import.wide);
     showSound(import.entry, &slots_[import.entry]);
 }
 

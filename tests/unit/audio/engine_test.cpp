@@ -2,6 +2,7 @@
 // loading the catalogue and its failures, entry and group volumes, pans, release.
 #include "audio/engine.h"
 #include "audio/offline_output.h"
+#include "audio/wide_read.h"
 #include "audio_fixtures.h"
 #include "core/clock.h"
 #include "core/paths.h"
@@ -297,6 +298,33 @@ TEST(EngineReplacing, APlayingLoopGoesOnWithTheNewSoundAtItsVolumeAndTheOldBuffe
     EXPECT_EQ(rig.engine.volume(1), -600);
     rig.engine.pollEvents(); // blocks have been rendered since: no voice can read the kit's
     EXPECT_TRUE(kit.expired());
+}
+
+TEST(EngineReplacing, AMonoSoundInABedIsHeardWideWhetherItsWideReadComesGivenOrNot) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    EngineRig rig;
+    ASSERT_TRUE(rig.start(folder.path()).ok);
+    const auto own = std::make_shared<SampleBuffer>(testing::noiseBuffer(10 * kMixRate, 4, 0.25f));
+    for (bool given : {false, true}) {
+        if (given)
+            rig.engine.replaceBuffer(1, own, wideReadOf(*own));
+        else
+            rig.engine.replaceBuffer(1, own);
+        rig.engine.playLooping(1);
+        const std::vector<float> bed = rig.heard(10000);
+        const double width =
+            testing::correlation(testing::channelOf(bed, 0), testing::channelOf(bed, 1));
+        EXPECT_GE(width, 0.3) << given;
+        EXPECT_LE(width, 0.9) << given;
+        rig.engine.stop(1);
+    }
+    rig.heard(100); // the bed's fade-out
+    // A random sound's one-shot plays its own channels: the given wide read counts for beds only.
+    rig.engine.replaceBuffer(16, own, wideReadOf(*own));
+    rig.engine.playOnce(16);
+    const std::vector<float> once = rig.heard(500);
+    EXPECT_EQ(testing::channelOf(once, 0), testing::channelOf(once, 1));
 }
 
 TEST(EngineReplacing, AStoppedOrOneShotEntryStaysSilentAndNothingReplacesAMissingBuffer) {
