@@ -84,6 +84,8 @@ class Program {
     MediaPlayer& mediaPlayer() { return media_; }
     // The sleep timer in the alarm menu; it pauses through the media player.
     sleep::SleepTimer& sleepTimer() { return sleep_; }
+    // Saving and loading the console's soundscape.
+    soundscape_files::SoundscapeFiles& soundscapeFiles() { return files_; }
 
   private:
     Platform platform_;

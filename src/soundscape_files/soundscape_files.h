@@ -39,6 +39,9 @@ class SoundscapeFiles {
 
     void save(); // menu Save
     void load(); // menu lo
+    // Loads the file at path without asking for it (the command line's soundscape, the export's):
+    // the message for the user when it could not be loaded, or nothing once it is applied.
+    std::optional<std::string> loadFile(const std::filesystem::path& path);
 
     const std::string& rememberedName() const { return rememberedName_; }
 
