@@ -10,7 +10,8 @@ namespace sylvane::exporting {
 namespace {
 
 ExportOutcome failed(std::string why) {
-    return {ExportOutcome::Result::Failed, "The export failed: " + std::move(why) + "."};
+    if (!why.ends_with('.')) why += '.';
+    return {ExportOutcome::Result::Failed, "The export failed: " + std::move(why)};
 }
 
 } // namespace
