@@ -1,9 +1,13 @@
 // Reading the command line: what each good line asks for, and the one line that tells what is
 // wrong with a bad one.
 #include "command_line/command_line.h"
+#include "presets/preset_table.h"
 
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace sylvane::command_line {
 namespace {
@@ -78,6 +82,32 @@ TEST(CommandLine, ABadLineIsRefusedWithOneLineSayingWhy) {
         EXPECT_THAT(line.text, HasSubstr(c.said)) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(line.text.find('\n'), std::string::npos);
     }
+}
+
+} // namespace
+} // namespace sylvane::command_line
+
+namespace sylvane::command_line {
+namespace {
+
+// The desktop entry's actions are the twelve presets in panel order, each a command line that
+// starts the console with it.
+TEST(DesktopEntry, ItsActionsStartTheConsoleWithEachPreset) {
+    std::ifstream entry(SYLVANE_DESKTOP_ENTRY);
+    ASSERT_TRUE(entry) << SYLVANE_DESKTOP_ENTRY;
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(entry, line)) {
+        if (!line.starts_with("Exec=")) continue;
+        const QStringList arguments = QString::fromStdString(line.substr(5)).split(' ');
+        const CommandLine read = readCommandLine(arguments);
+        ASSERT_EQ(read.action, CommandLine::Action::RunConsole) << line;
+        names.push_back(read.preset.value_or("(none)"));
+    }
+    std::vector<std::string> expected{"(none)"}; // the entry's own Exec comes first
+    for (const auto& preset : presets::presetTable())
+        expected.emplace_back(preset.caption);
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace

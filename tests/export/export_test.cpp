@@ -5,8 +5,8 @@
 #include "export/console_snapshot.h"
 #include "export/soundscape_export.h"
 #include "export/soundscape_set_ups.h"
-#include "presets/preset_table.h"
 #include "measures.h"
+#include "presets/preset_table.h"
 #include "support/program_fixture.h"
 #include "support/temporary_folder.h"
 
