@@ -61,10 +61,6 @@ std::optional<std::string> SoundFileWriter::open(const std::filesystem::path& pa
     }
     // Whatever lies beyond full scale is clipped, never wrapped round.
     sf_command(file_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    if (format == ExportFormat::OggVorbis) {
-        double quality = 0.6; // libsndfile's scale 0 (best) to 1: about Vorbis quality 4
-        sf_command(file_, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
-    }
     return std::nullopt;
 }
 
