@@ -12,12 +12,11 @@
 #include "export/soundscape_render.h"
 #include "export/soundscape_set_ups.h"
 
-#include <ebur128.h>
-#include <sndfile.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ebur128.h>
+#include <sndfile.h>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,7 @@ Wait waitOf(console::IntervalRule rule, int value) {
     double sum = 0, squares = 0;
     for (int k = 0; k < draws; ++k) {
         const double wait = rule == console::IntervalRule::A ? double(k) * value + 1
-                                                              : double(std::max(k, 1)) * value;
+                                                             : double(std::max(k, 1)) * value;
         sum += wait;
         squares += wait * wait;
     }
