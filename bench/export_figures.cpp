@@ -96,11 +96,18 @@ int events(const char* soundscape, int minutes, std::uint64_t seed) {
         const int value = console.hScroll(sound.slider).value();
         if (plays[i] == 0 && value >= 1999) continue;
         const Wait wait = waitOf(sound.rule, value);
-        // A renewal count over time T: mean T/mu, variance T sigma^2 / mu^3; a sound whose waits
-        // are zero plays once and is silent after (a rule-B slider at 0).
-        const double expected = wait.mean > 0 ? ms / wait.mean : 1;
-        const double spread =
-            wait.mean > 0 ? 4 * std::sqrt(ms * wait.variance / std::pow(wait.mean, 3)) + 1 : 1;
+        // A renewal count over time T after a first wait of Int(r * 4000) + V: one play at the
+        // end of the first wait, then T' / mu more on average with variance T' sigma^2 / mu^3,
+        // T' the time left; the first wait's own spread (uniform over 4000 ms) adds to it. A
+        // sound whose waits are zero plays once and is silent after (a rule-B slider at 0).
+        const double firstWait = 1999.5 + value, firstSpread = 4000 / std::sqrt(12.0);
+        const double left = std::max(0.0, ms - firstWait);
+        const double expected = wait.mean > 0 ? 1 + left / wait.mean : 1;
+        const double spread = wait.mean > 0
+                                  ? 4 * std::sqrt(left * wait.variance / std::pow(wait.mean, 3) +
+                                                  std::pow(firstSpread / wait.mean, 2)) +
+                                        1
+                                  : 1;
         const bool within = std::fabs(double(plays[i]) - expected) <= spread;
         std::printf("%-16s %6d %8ld %10.1f %10.1f - %-10.1f %s\n",
                     std::string(sound.caption).c_str(), value, plays[i], expected,
