@@ -3,7 +3,7 @@
 
 #include "audio/catalogue_table.h"
 #include "audio/decibels.h"
-#include "audio/wave_loader.h"
+#include "audio/shared_waves.h"
 #include "audio/wide_read.h"
 #include "core/paths.h"
 
@@ -146,7 +146,7 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
         const LoadAs loadAs = entry.mode == PlayMode::Loop ? LoadAs::Loop : LoadAs::Once;
         std::shared_ptr<const SampleBuffer>& buffer = loaded[{path, loadAs}];
         if (!buffer) {
-            LoadedWave wave = loadWave(path, loadAs);
+            LoadedWave wave = loadSharedWave(path, loadAs);
             if (!wave.buffer) return {false, wave.error};
             buffer = std::move(wave.buffer);
         }

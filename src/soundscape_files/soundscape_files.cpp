@@ -47,14 +47,16 @@ void SoundscapeFiles::save() {
 void SoundscapeFiles::load() {
     const auto path = chooseFile(false);
     if (!path) return;
+    if (const auto wrong = loadFile(*path)) tell(kLoadTitle, *wrong + "\n" + kNothingChanged);
+}
+
+std::optional<std::string> SoundscapeFiles::loadFile(const std::filesystem::path& path) {
     std::vector<LineField> fields;
-    if (const auto wrong = readAndCheck(*path, fields)) {
-        tell(kLoadTitle, quotedPath(*path) + " could not be loaded.\n" + *wrong +
-                             "\nNothing on the console was changed.");
-        return;
-    }
+    if (const auto wrong = readAndCheck(path, fields))
+        return quotedPath(path) + " could not be loaded.\n" + *wrong;
     applyFields(console_, alarm_, fields);
     applySliderVolumes();
+    return std::nullopt;
 }
 
 std::optional<std::string> SoundscapeFiles::readAndCheck(const std::filesystem::path& path,

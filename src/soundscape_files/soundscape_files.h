@@ -32,6 +32,8 @@ class SoundscapeFiles {
   public:
     static constexpr const char* kSaveTitle = "Save User Config";
     static constexpr const char* kLoadTitle = "Load User Config";
+    // The last line of every message about a file that could not be loaded.
+    static constexpr const char* kNothingChanged = "Nothing on the console was changed.";
     // A soundscape line is a few hundred bytes; anything far larger is another kind of file.
     static constexpr std::size_t kLargestFile = 64 * 1024;
 
@@ -39,6 +41,10 @@ class SoundscapeFiles {
 
     void save(); // menu Save
     void load(); // menu lo
+    // Loads the file at path without asking for it (the command line's soundscape, the export's):
+    // what to tell the user when it could not be loaded (and nothing changed), or nothing once it
+    // is applied.
+    std::optional<std::string> loadFile(const std::filesystem::path& path);
 
     const std::string& rememberedName() const { return rememberedName_; }
 
