@@ -41,12 +41,17 @@ int main(int argc, char** argv) {
                                                        sylvane::settings::settingsFileLocation()});
     program.create();
     dialogs.setParent(windows.viewOf(program.console()));
-    // A signal asks the console to close, as its close box does.
-    sylvane::ui::CloseOnSignal onSignal([&] { windows.close(program.console()); });
-    // The desktop session ends (a logout, a shutdown): the console closes as its close box closes
-    // it, so the closing sequence runs before the session takes the program away.
+    // A close request from outside the console: an open chooser ends as Cancel first, then the
+    // console closes as its close box closes it.
+    const auto requestClose = [&] {
+        dialogs.whenNoChooserOpen([&] { windows.close(program.console()); });
+    };
+    // A signal asks the console to close.
+    sylvane::ui::CloseOnSignal onSignal(requestClose);
+    // The desktop session ends (a logout, a shutdown): the closing sequence runs before the session
+    // takes the program away.
     QObject::connect(&app, &QGuiApplication::commitDataRequest,
-                     [&](QSessionManager&) { windows.close(program.console()); });
+                     [&](QSessionManager&) { requestClose(); });
     // The media keys and the desktop's sound menu; without a session bus the program goes on as
     // it is.
     sylvane::desktop::MprisService mpris(
@@ -57,7 +62,7 @@ int main(int argc, char** argv) {
                                         view->activateWindow();
                                     }
                                 },
-                                [&] { windows.close(program.console()); }});
+                                requestClose});
     mpris.registerOnSessionBus();
     sylvane::ui::QtTimerDriver driver(timers);
     const int status = QApplication::exec();
