@@ -28,9 +28,10 @@ std::optional<std::filesystem::path> SoundscapeFiles::chooseFile(bool forSaving)
     request.title = forSaving ? kSaveTitle : kLoadTitle;
     request.filter = kFilter;
     request.startName = rememberedName_;
+    // The chooser adds ".txt" itself, so it asks about replacing the file really written.
+    if (forSaving) request.defaultSuffix = "txt";
     auto chosen = dialogs_.chooseFile(request);
     if (!chosen) return std::nullopt;
-    if (forSaving && !chosen->has_extension()) *chosen += ".txt";
     rememberedName_ = chosen->string();
     return chosen;
 }

@@ -93,6 +93,7 @@ std::optional<std::filesystem::path> QtDialogs::chooseFile(const FileRequest& re
         parent_.data(), text(request.title), text(request.startName), qtNameFilter(request.filter));
     if (request.purpose == FileRequest::Purpose::Save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(text(request.defaultSuffix));
     } else {
         dialog->setFileMode(QFileDialog::ExistingFile);
     }

@@ -26,7 +26,8 @@ class QtDialogs final : public Dialogs {
     void message(std::string_view title, std::string_view text, Icon icon) override;
     bool confirm(std::string_view title, std::string_view text) override;
     std::optional<Colour> chooseColour(Colour start) override;
-    // Qt's save dialog asks before it replaces a file that exists.
+    // Qt's save dialog adds the request's default suffix to a name without one, and asks before it
+    // replaces a file that exists (the file with the suffix).
     std::optional<std::filesystem::path> chooseFile(const FileRequest& request) override;
 
     // Runs request at once; while a chooser is open, ends it as Cancel and runs request from the

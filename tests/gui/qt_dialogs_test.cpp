@@ -1,6 +1,7 @@
 // The Qt dialogs: the file filter as Qt's file dialogs receive it; a close request that comes while
-// a chooser is open ends the chooser as Cancel and closes only after it has returned. The choosers
-// are answered from timers that run inside their own event loops.
+// a chooser is open ends the chooser as Cancel and closes only after it has returned; the save
+// chooser adds the default suffix before it asks about replacing a file. The choosers are answered
+// from timers that run inside their own event loops.
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ TEST(QtDialogsTest, ACloseRequestWhileAChooserIsOpenEndsItAsCancelThenCloses) {
         std::function<bool(QtDialogs&)> choose; // true when the chooser chose something
     };
     FileRequest save{
-        FileRequest::Purpose::Save, "Save User Config", {"Text (*.txt)", "*.txt"}, "x"};
+        FileRequest::Purpose::Save, "Save User Config", {"Text (*.txt)", "*.txt"}, "x", "txt"};
     FileRequest open = save;
     open.purpose = FileRequest::Purpose::Open;
     const Case cases[] = {
@@ -90,6 +91,32 @@ TEST(QtDialogsTest, ACloseRequestWhileAChooserIsOpenEndsItAsCancelThenCloses) {
     bool closed = false;
     dialogs.whenNoChooserOpen([&] { closed = true; });
     EXPECT_TRUE(closed);
+}
+
+TEST(QtDialogsTest, TheSaveChooserAddsTheSuffixBeforeItAsksAboutReplacingAFile) {
+    QTemporaryDir folder;
+    const std::string kept = folder.filePath("keep.txt").toStdString();
+    std::ofstream(kept) << "earlier";
+    QtDialogs dialogs(nullptr);
+    QString question;
+    whenShown<QFileDialog>([&](QFileDialog& chooser) {
+        auto* name = chooser.findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("keep");
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            question = box.text();
+            box.button(QMessageBox::Yes)->click();
+        });
+        chooser.accept();
+    });
+    const auto chosen = dialogs.chooseFile({FileRequest::Purpose::Save,
+                                            "Save User Config",
+                                            {"Text (*.txt)", "*.txt"},
+                                            folder.filePath("start").toStdString(),
+                                            "txt"});
+    EXPECT_TRUE(question.contains("keep.txt")) << question.toStdString();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->string(), kept);
 }
 
 } // namespace

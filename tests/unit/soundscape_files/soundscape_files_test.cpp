@@ -184,7 +184,7 @@ TEST_F(SoundscapeFilesTest, CancellingEitherChooserTouchesNothing) {
 }
 
 TEST_F(SoundscapeFilesTest, BothChoosersOfferTextFilesAndOpenOnTheNameLastChosenInEither) {
-    saveTo(folder / "evening"); // no extension: the file gets ".txt"
+    saveTo(folder / "evening.txt"); // the chooser added the suffix to "evening"
     EXPECT_TRUE(std::filesystem::exists(folder / "evening.txt"));
     saveTo(folder / "morning.scape");
     EXPECT_TRUE(std::filesystem::exists(folder / "morning.scape"));
@@ -203,8 +203,14 @@ TEST_F(SoundscapeFilesTest, BothChoosersOfferTextFilesAndOpenOnTheNameLastChosen
     }
     EXPECT_EQ(requests[0].purpose, FileRequest::Purpose::Save);
     EXPECT_EQ(requests[0].title, "Save User Config");
+    // The save chooser adds ".txt" to a bare name before it asks about replacing a file, so the
+    // question is about the file that is then written; the program adds nothing after it.
+    EXPECT_EQ(requests[0].defaultSuffix, "txt");
     EXPECT_EQ(requests[2].purpose, FileRequest::Purpose::Open);
     EXPECT_EQ(requests[2].title, "Load User Config");
+    EXPECT_EQ(requests[2].defaultSuffix, "");
+    saveTo(folder / "bare");
+    EXPECT_TRUE(std::filesystem::exists(folder / "bare"));
 }
 
 // The file's size may not grow past a few bytes while the save runs: a write that fails half way,
