@@ -41,6 +41,8 @@ TextWindow::TextWindow(const TextWindowDesign& design)
         label.setCaption(std::string(row.text));
         label.setForeColour(designColour(design.textColour));
         if (row.heading) label.setFont(Font{kFontFamily, design.fontSize, true});
+        // A text longer than its label goes on in the lines below, inside the label's box.
+        label.setWordWrap(!row.heading);
     }
     close_ = &make<Button>(std::string(kCloseButtonName), design.closeButton);
     close_->setCaption(std::string(kCloseCaption));
