@@ -1,12 +1,18 @@
 #include "recorder/save_dialog.h"
 
+#include "core/capture_mode.h"
 #include "recorder/recording_path.h"
 #include "recorder/written_wave_check.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace sylvane::recorder {
 namespace {
 
 constexpr Rect kClientArea{0, 0, 3855, 1785};
+// 44 100 frames of two 8-bit samples.
+constexpr double kRecordingBytesPerSecond = 88200;
 constexpr const char* kInstruction =
     "Type a name for your sound. It will be saved in your music folder";
 
@@ -51,14 +57,30 @@ void SaveDialog::save() {
     const WrittenWaveCheck check(*target.path);
     if (device_) device_->send(saveCommand(*target.path));
     if (const std::string problem = check.problem(); !problem.empty()) {
+        const std::string reason = device_ ? device_->lastError() : std::string();
         dialogs_.message(kMessageTitle,
                          "The recording could not be saved as " + target.path->string() + ". " +
-                             problem,
+                             problem + (reason.empty() ? "" : "\n(" + reason + ")"),
                          Dialogs::Icon::Warning);
         return;
     }
-    dialogs_.message(kMessageTitle, kSavedPrefix + target.path->string(), Dialogs::Icon::None);
+    dialogs_.message(kMessageTitle, kSavedPrefix + target.path->string() + cutShortNote(),
+                     Dialogs::Icon::None);
     windows_.close(*this);
+}
+
+// A take the device had to end early (its file could not grow) is saved as far as it goes; the
+// message says how far.
+std::string SaveDialog::cutShortNote() {
+    const std::string mode = device_ ? device_->send("status capture mode") : std::string();
+    if (!mode.starts_with(kCutShortMode)) return {};
+    device_->send("set capture time format bytes");
+    const std::string length = device_->send("status capture length");
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f",
+                  std::strtod(length.c_str(), nullptr) / kRecordingBytesPerSecond);
+    return "\nThe recording was " + mode + ": the file holds only its first " + seconds +
+           " seconds.";
 }
 
 } // namespace sylvane::recorder

@@ -5,10 +5,8 @@
 #include "audio/volume_groups.h"
 #include "console/channel_table.h"
 #include "soundscape_files/soundscape_files_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/named_controls.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace sylvane {
 namespace {
@@ -213,26 +211,7 @@ TEST_F(SoundscapeFilesTest, BothChoosersOfferTextFilesAndOpenOnTheNameLastChosen
     EXPECT_TRUE(std::filesystem::exists(folder / "bare"));
 }
 
-// The file's size may not grow past a few bytes while the save runs: a write that fails half way,
-// as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 TEST_F(SoundscapeFilesTest, AFailedSaveSaysWhyAndKeepsTheEarlierFile) {
     const auto earlierFile = folder / "kept.txt";
