@@ -1,6 +1,7 @@
 #include "recorder/save_dialog.h"
 
 #include "core/capture_mode.h"
+#include "core/command_quoting.h"
 #include "recorder/recording_path.h"
 #include "recorder/written_wave_check.h"
 
@@ -19,9 +20,7 @@ constexpr const char* kInstruction =
 } // namespace
 
 std::string saveCommand(const std::filesystem::path& path) {
-    const std::string text = path.string();
-    if (text.find(' ') == std::string::npos) return "save capture " + text;
-    return "save capture \"" + text + "\"";
+    return "save capture " + quotedCommandArgument(path.string());
 }
 
 SaveDialog::SaveDialog(Windows& windows, Dialogs& dialogs, CommandDevice* device,

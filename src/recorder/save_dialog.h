@@ -48,7 +48,7 @@ class SaveDialog : public WindowModel {
     Button* save_;
 };
 
-// The device's save command for a path; a path with blanks goes in double quotes.
+// The device's save command for a path, quoted so that any name comes through as it is.
 std::string saveCommand(const std::filesystem::path& path);
 
 } // namespace sylvane::recorder

@@ -177,5 +177,25 @@ TEST(CaptureFailures, AFailedSaveSaysWhyInTheDialogsMessage) {
     EXPECT_EQ(namesIn(on.music), std::vector<std::string>{"taken.wav"});
 }
 
+TEST(CaptureFailures, EveryNameTheFileSystemTakesComesThroughTheSaveCommand) {
+    Rig rig;
+    rig.recordFor(100);
+    const std::vector<std::string> names = {
+        "plain",       "with blanks", "a \"b",           "a\" b",     "\"quoted\"", "tab\there",
+        "back\\slash", "ends in \\",  "\\\" mixed \"\\", "  leading", "trailing  ", "Grüße, 雨の音",
+        "semi;colon",  "'single'",    "new\nline",       "star*?[x]", "\t",         " ",
+    };
+    const fs::path music = rig.folder.path() / "music";
+    fs::create_directories(music);
+    for (const std::string& name : names) {
+        SCOPED_TRACE("name [" + name + "]");
+        const fs::path path = music / (name + ".wav");
+        rig.capture.send(recorder::saveCommand(path));
+        EXPECT_TRUE(fs::is_regular_file(path)) << rig.capture.lastError();
+        if (fs::is_regular_file(path)) EXPECT_EQ(fs::file_size(path), 44 + kBytesPerSecond / 10);
+    }
+    EXPECT_EQ(namesIn(music).size(), names.size()) << "each name made its own file, no other";
+}
+
 } // namespace
 } // namespace sylvane::audio

@@ -106,13 +106,6 @@ TEST(SaveDialog, WritesBelowTheMusicFolderAndSaysSoOnlyWhenAWaveFileWasWritten) 
     }
 }
 
-TEST(SaveDialog, APathWithBlanksGoesToTheDeviceQuoted) {
-    EXPECT_EQ(recorder::saveCommand("/home/me/Music/rain.wav"),
-              "save capture /home/me/Music/rain.wav");
-    EXPECT_EQ(recorder::saveCommand("/home/me/Music/my take.wav"),
-              "save capture \"/home/me/Music/my take.wav\"");
-}
-
 TEST(SaveDialog, AfterTheRecorderClosedNothingIsSavedAndTheMessageSaysSo) {
     RecorderFixture fixture;
     recordOneSecondAndOpenTheDialog(fixture);
