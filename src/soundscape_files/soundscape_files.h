@@ -7,7 +7,8 @@
 // it was. A load reads and checks every field before it changes anything: a file that cannot be
 // read or does not fit the console is named in a message with what is wrong, and the console is
 // left untouched. After a load the background and random sounds play at the volumes their sliders
-// show, as after start-up; the hidden overall level is kept on its slider but not applied.
+// show, as after start-up (while the console is muted they stay silent until "Loud"); the hidden
+// overall level is kept on its slider but not applied.
 #pragma once
 
 #include "soundscape_files/alarm_link.h"

@@ -279,6 +279,26 @@ TEST_F(SoundscapeFilesTest, ALoadedFilePlaysAtTheVolumesItsSlidersShow) {
     EXPECT_EQ(fixture.engine().volume(9), 0) << "the overall level stays on its slider";
 }
 
+TEST_F(SoundscapeFilesTest, ALoadWhileMutedSetsTheSlidersAndKeepsTheSoundMutedUntilLoud) {
+    distinctValues(7).putOnto(console);
+    console.randomVolume().setValue(-1000);
+    console.scrlVol().setValue(-600);
+    const auto path = folder / "muted.txt";
+    saveTo(path);
+    console.muteButton().click();
+
+    loadFrom(path);
+    EXPECT_EQ(console.scrlVol().value(), -600);
+    EXPECT_EQ(console.randomVolume().value(), -1000);
+    EXPECT_TRUE(console.loudButton().visible() && !console.muteButton().visible());
+    for (int entry = 1; entry <= 56; ++entry)
+        EXPECT_EQ(fixture.engine().volume(entry), -3000) << entry << ": still muted";
+
+    console.loudButton().click();
+    for (int entry = 1; entry <= 56; ++entry)
+        EXPECT_EQ(fixture.engine().volume(entry), 0) << entry << ": loud again";
+}
+
 TEST(SoundscapeFilesMenu, TheFileMenuSavesAndLoadsThroughTheProgram) {
     testing::ProgramFixture fixture;
     fixture.startFully();
