@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -67,5 +69,13 @@ int main(int argc, char** argv) {
     sylvane::ui::QtTimerDriver driver(timers);
     const int status = QApplication::exec();
     program.close();
+    // The settings are written and every window is closed; a sound system that does not let go
+    // of the output (a stopped sound server) must not keep the program from ending.
+    if (program.engine().outputHeld()) {
+        std::fputs("sylvane-lite: the sound system did not release the output in time; ending "
+                   "without it\n",
+                   stderr);
+        std::_Exit(status);
+    }
     return status;
 }
