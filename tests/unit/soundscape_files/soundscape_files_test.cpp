@@ -139,6 +139,18 @@ TEST_F(SoundscapeFilesTest, AnAlarmStateOtherThanOnOrOffLoadsTheRestAndIsHandedO
     EXPECT_EQ(alarm.fromFile[0].second, "on") << "the alarm decides that \"on\" changes nothing";
 }
 
+TEST_F(SoundscapeFilesTest, AFileThatStartsWithAByteOrderMarkLoads) {
+    distinctValues(5).putOnto(console);
+    const auto path = folder / "marked.txt";
+    saveTo(path);
+    writeFile(path, "\xEF\xBB\xBF" + fileText(path)); // as some editors save it
+    const auto expected = ConsoleValues::of(console);
+    distinctValues(6).putOnto(console);
+    loadFrom(path);
+    EXPECT_TRUE(fixture.dialogs.shown.empty());
+    EXPECT_EQ(ConsoleValues::of(console), expected);
+}
+
 TEST_F(SoundscapeFilesTest, LoadingWhatTheConsoleHoldsRestartsNothing) {
     channel(console, "Surf").box.setValue(1);
     channel(console, "Jungle").box.setValue(1);
