@@ -37,6 +37,8 @@ SaveDialog::SaveDialog(Windows& windows, Dialogs& dialogs, CommandDevice* device
     save_ = &make<Button>("Command1", Rect{240, 1200, 3375, 375});
     save_->setCaption("Save");
     save_->clicked.connect([this] { save(); });
+    // Enter in the name box is the dialog's one button, as a user expects.
+    name_->entered.connect([this] { save(); });
     setInitialFocus(name_);
 }
 

@@ -1,8 +1,9 @@
 // The save-recording dialog "Save" (Form10): the user types a name and the capture device writes
 // its recording into the music folder under that name with ".wav" added. The dialog reports what
 // happened: the real path when a readable wave file was written (and, for a take the device had to
-// end early, how many seconds it holds), otherwise what went wrong and the device's reason. After a
-// save it closes; after a refused name or a failed write it stays open for another try.
+// end early, how many seconds it holds), otherwise what went wrong and the device's reason. Enter
+// in the name box saves as the button does. After a save it closes; after a refused name or a
+// failed write it stays open for another try.
 #pragma once
 
 #include "core/button.h"

@@ -56,14 +56,26 @@ TEST(RecorderWindowView, ShowsTheFramesTheirControlsAndTheButtonPictures) {
     }
 }
 
-TEST(RecorderWindowView, TheSaveDialogOpensWithTheFocusOnTheName) {
+TEST(RecorderWindowView, TheSaveDialogOpensWithTheFocusOnTheNameAndEnterSaves) {
     testing::RecorderFixture fixture;
+    fixture.recorder.open();
+    fixture.window().recordButton().userClick();
+    fixture.time.advanceBy(1000);
+    fixture.window().stopButton().userClick();
+    fixture.window().saveButton().userClick();
     WindowView view(fixture.recorder.saveDialog());
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     grabIfAsked(view, "save-dialog.png");
     EXPECT_EQ(view.windowTitle(), "Save");
     EXPECT_EQ(view.focusWidget(), view.widgetFor("Text1"));
+
+    QTest::keyClicks(view.widgetFor("Text1"), "by enter");
+    QTest::keyClick(view.widgetFor("Text1"), Qt::Key_Return);
+    ASSERT_EQ(fixture.dialogs.shown.size(), 1u);
+    const auto saved = fixture.musicFolder() / "by enter.wav";
+    EXPECT_EQ(fixture.dialogs.shown[0].text, "File Saved: " + saved.string());
+    EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 } // namespace
