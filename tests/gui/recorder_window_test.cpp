@@ -49,7 +49,8 @@ TEST(RecorderWindowView, ShowsTheFramesTheirControlsAndTheButtonPictures) {
     ASSERT_NE(elapsed, nullptr);
     EXPECT_EQ(elapsed->geometry(), pixelRect({3120, 360, 2535, 375}));
     EXPECT_EQ(elapsed->text(), "00:00:30");
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+    for (const char* name :
+         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
         auto* button = qobject_cast<QPushButton*>(view.widgetFor(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;
