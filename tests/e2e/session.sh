@@ -22,6 +22,15 @@ wait_for() { # seconds, then a command that must come to succeed
     done
 }
 
+# The program started as $program_pid ends within 10 s, with status 0.
+ends_with_status_0() {
+    wait_for 10 bash -c "! kill -0 $program_pid" || return 1
+    wait "$program_pid"
+    local status=$?
+    echo "  (exit status $status)"
+    [[ $status -eq 0 ]]
+}
+
 # The private PulseAudio server with its null sink as the default output, listening on
 # $XDG_RUNTIME_DIR/pulse/native; its process id is left in $pulse_pid. Called again after the
 # server was killed, it starts a new one on the same socket.

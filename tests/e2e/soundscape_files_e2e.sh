@@ -95,13 +95,6 @@ rm -f "$settings"
 choose_menu_entry 20 1
 check "File, Load User Config opens its dialog" find_window "Load User Config"
 kill -TERM "$program_pid"
-ends_with_status_0() {
-    wait_for 10 bash -c "! kill -0 $program_pid" || return 1
-    wait "$program_pid"
-    local status=$?
-    echo "  (exit status $status)"
-    [[ $status -eq 0 ]]
-}
 check "SIGTERM while the dialog is open ends the program with status 0" ends_with_status_0
 check "the settings file is written" test -f "$settings"
 check "the console still showed Fire and Surf ticked" \
