@@ -25,9 +25,25 @@ bool writeAll(int fd, std::string_view contents) {
     return true;
 }
 
+// The file a save to path really replaces: a symbolic link is followed (a link to a link too), so
+// the file it leads to gets the new contents and the link stays a link. A link that leads nowhere
+// leads to the file it names, which the save makes.
+std::filesystem::path replacedFile(std::filesystem::path path) {
+    constexpr int kMostLinks = 40; // as many as the system follows before it gives up
+    for (int links = 0; links < kMostLinks; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(path, error)) break;
+        const std::filesystem::path leadsTo = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = leadsTo.is_absolute() ? leadsTo : path.parent_path() / leadsTo;
+    }
+    return path;
+}
+
 } // namespace
 
-ReplacementFile::ReplacementFile(const std::filesystem::path& target) : target_(target) {
+ReplacementFile::ReplacementFile(const std::filesystem::path& target)
+    : target_(replacedFile(target)) {
     // The temporary name starts with a dot and ends with six random characters, so two programs
     // writing at once never share one and a stray one (after a power cut) stays out of sight.
     temporary_ = (target_.parent_path() / ("." + target_.filename().string() + ".XXXXXX")).string();

@@ -17,8 +17,9 @@ struct FileWriteResult {
     std::string reason;
 };
 
-// A temporary file beside the file it is to replace. Write into descriptor(), then commit() to put
-// it in the target's place; a replacement that is not committed is removed with the object.
+// A temporary file beside the file it is to replace (for a symbolic link, beside the file the link
+// leads to, which is then replaced while the link stays). Write into descriptor(), then commit() to
+// put it in the target's place; a replacement that is not committed is removed with the object.
 class ReplacementFile {
   public:
     explicit ReplacementFile(const std::filesystem::path& target);
