@@ -192,7 +192,9 @@ TEST(CaptureFailures, EveryNameTheFileSystemTakesComesThroughTheSaveCommand) {
         const fs::path path = music / (name + ".wav");
         rig.capture.send(recorder::saveCommand(path));
         EXPECT_TRUE(fs::is_regular_file(path)) << rig.capture.lastError();
-        if (fs::is_regular_file(path)) EXPECT_EQ(fs::file_size(path), 44 + kBytesPerSecond / 10);
+        if (fs::is_regular_file(path)) {
+            EXPECT_EQ(fs::file_size(path), 44 + kBytesPerSecond / 10);
+        }
     }
     EXPECT_EQ(namesIn(music).size(), names.size()) << "each name made its own file, no other";
 }

@@ -177,6 +177,7 @@ TEST(EngineDeadline, ReleasingAnOutputTheSoundSystemHoldsEndsAtTheDeadline) {
 
 TEST(EngineDeadline, ReleasingAnOutputThatClosesInTimeHoldsNothing) {
     StallingRig rig(Stalls::Closing);
+    rig.engine.setSystemDeadline(10s); // ample: nothing here waits
     rig.gate.open();
     rig.engine.readDeviceList();
     ASSERT_TRUE(rig.engine.openDevice(1).ok);
