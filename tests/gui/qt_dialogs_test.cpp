@@ -4,6 +4,7 @@
 // from timers that run inside their own event loops.
 #include "ui/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -107,7 +108,7 @@ TEST(QtDialogsTest, TheSaveChooserAddsTheSuffixBeforeItAsksAboutReplacingAFile) 
             question = box.text();
             box.button(QMessageBox::Yes)->click();
         });
-        chooser.accept();
+        static_cast<QDialog&>(chooser).accept(); // as the dialog's Save button does
     });
     const auto chosen = dialogs.chooseFile({FileRequest::Purpose::Save,
                                             "Save User Config",
