@@ -30,6 +30,8 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -107,20 +109,32 @@ int main(int argc, char** argv) {
         raiseConsole();
         requests.request(std::move(request));
     });
-    // A signal asks the console to close, as its close box does.
-    sylvane::ui::CloseOnSignal onSignal([&] { windows.close(program.console()); });
-    // The desktop session ends (a logout, a shutdown): the console closes as its close box closes
-    // it, so the closing sequence runs before the session takes the program away.
+    // A close request from outside the console: an open chooser ends as Cancel first, then the
+    // console closes as its close box closes it.
+    const auto requestClose = [&] {
+        dialogs.whenNoChooserOpen([&] { windows.close(program.console()); });
+    };
+    // A signal asks the console to close.
+    sylvane::ui::CloseOnSignal onSignal(requestClose);
+    // The desktop session ends (a logout, a shutdown): the closing sequence runs before the session
+    // takes the program away.
     QObject::connect(&app, &QGuiApplication::commitDataRequest,
-                     [&](QSessionManager&) { windows.close(program.console()); });
+                     [&](QSessionManager&) { requestClose(); });
     // The media keys and the desktop's sound menu; without a session bus the program goes on as
     // it is.
     sylvane::desktop::MprisService mpris(
-        program.mediaPlayer(),
-        {QStringLiteral(SYLVANE_APP_ID), raiseConsole, [&] { windows.close(program.console()); }});
+        program.mediaPlayer(), {QStringLiteral(SYLVANE_APP_ID), raiseConsole, requestClose});
     mpris.registerOnSessionBus();
     sylvane::ui::QtTimerDriver driver(timers);
     const int status = QApplication::exec();
     program.close();
+    // The settings are written and every window is closed; a sound system that does not let go
+    // of the output (a stopped sound server) must not keep the program from ending.
+    if (program.engine().outputHeld()) {
+        std::fputs("sylvane-lite: the sound system did not release the output in time; ending "
+                   "without it\n",
+                   stderr);
+        std::_Exit(status);
+    }
     return status;
 }

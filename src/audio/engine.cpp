@@ -24,7 +24,9 @@ Engine::Engine(AudioSystemFactory makeSystem, std::filesystem::path cacheFolder)
 
 Engine::~Engine() {
     release();
-    buffers_ = {}; // no device renders them any more
+    // No device renders them any more; a held output may, and they then go after it has returned
+    // (the members after systemCalls_, which waits for it).
+    if (!outputHeld()) buffers_ = {};
 }
 
 std::vector<std::string> Engine::readDeviceList() {
@@ -257,14 +259,30 @@ void Engine::release() {
         retire(1);
     }
     deviceList_.clear();
-    if (device_) {
-        device_.reset();
-        suspended_ = false;
-        mixer_->resetWhileSilent();
-        retired_.clear();
-    }
-    root_.reset();
     ready_ = false;
+    if (!device_ && !root_) return;
+    // Closing the output waits for the sound system, which may never answer (a stopped sound
+    // server): it runs on a helper thread with the same deadline as opening. Past it the device
+    // is left to its helper and may still render the mixer, so nothing it uses is let go.
+    struct Output {
+        std::unique_ptr<OutputDevice> device;
+        std::unique_ptr<AudioSystem> root;
+    };
+    auto output = std::make_shared<Output>(Output{std::move(device_), std::move(root_)});
+    const bool released = systemCalls_
+                              .run<bool>([output] {
+                                  output->device.reset(); // the device first, then its root
+                                  output->root.reset();
+                                  return true;
+                              })
+                              .has_value();
+    if (!released) {
+        heldOutput_ = std::move(output);
+        return;
+    }
+    suspended_ = false;
+    mixer_->resetWhileSilent();
+    retired_.clear();
 }
 
 } // namespace sylvane::audio

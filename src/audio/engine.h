@@ -141,8 +141,12 @@ class Engine {
 
     // Releases, in this order and whatever of them exists: the capture device's recording, entry
     // 1's buffer, the device list, the output device, the root. The other buffers go with the
-    // engine. Safe to call twice.
+    // engine. Safe to call twice. The output device and the root are let go within the system
+    // deadline; when the sound system does not answer in time, outputHeld() tells.
     void release();
+    // The sound system did not let go of the output in time: it may still render the mixer, so
+    // the engine must not be destroyed; the program ends without waiting for it.
+    bool outputHeld() const { return heldOutput_ != nullptr; }
 
   private:
     bool validEntry(int entry) const;
@@ -177,6 +181,8 @@ class Engine {
     std::array<int, VoiceMixer::kVoiceCount> pans_{};
     bool ready_ = false;
     bool suspended_ = false;
+    // An output whose closing missed the deadline; its helper thread may still be closing it.
+    std::shared_ptr<void> heldOutput_;
     // Last, so a late call into the audio system has returned before the members it uses go.
     SystemCalls systemCalls_{kSystemDeadline};
 };

@@ -1,13 +1,14 @@
 // File > "Save User Config" and "Load User Config": the console's soundscape, volumes, alarm and
 // two colours saved to a file the user names, and loaded back. Both choosers offer the program's
 // text files and open on one file name remembered for the run, which becomes the path last
-// chosen in either. A name saved without an extension gets ".txt".
+// chosen in either. The save chooser adds ".txt" to a name typed without an extension.
 //
 // A save replaces the file atomically: a save that fails says why and leaves an earlier file as
 // it was. A load reads and checks every field before it changes anything: a file that cannot be
 // read or does not fit the console is named in a message with what is wrong, and the console is
 // left untouched. After a load the background and random sounds play at the volumes their sliders
-// show, as after start-up; the hidden overall level is kept on its slider but not applied.
+// show, as after start-up (while the console is muted they stay silent until "Loud"); the hidden
+// overall level is kept on its slider but not applied.
 #pragma once
 
 #include "soundscape_files/alarm_link.h"
