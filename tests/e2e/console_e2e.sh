@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# End to end: the real program on a real X server (Xvfb) and a real sound server (PulseAudio with a
-# null sink), driven by xdotool as a person would. Checks that the console comes up and its engine
-# opens a stream, that a click on "Surf" is heard on the sink's monitor and a second click silences
-# it, that a frequency slider dragged to "Often" makes its sound play within 6 seconds, that what is
-# switched off while the sound server stalls is off once it resumes, and that File, Exit ends the
-# program cleanly and writes the settings file.
+# End to end: the real program on a real X server (Xvfb) and a real sound server (PulseAudio or
+# PipeWire with a null sink: see session.sh), driven by xdotool as a person would. Checks that the
+# console comes up and its engine connects to the server, that a click on "Surf" is heard on the
+# sink's monitor and a second click silences it, that a frequency slider dragged to "Often" makes
+# its sound play within 6 seconds, that what is switched off while the sound server stalls is off
+# once it resumes, and that File, Exit ends the program cleanly and writes the settings file.
 #   console_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
@@ -22,13 +22,13 @@ check() { # description, then a command that must succeed
 }
 start_session || exit 1
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
 session_pids+=($program_pid)
 
 check "the console window appears" find_console
-check "the engine opens a stream on the sound server" \
-    wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+check "the engine connects to the sound server" \
+    wait_for 15 client_of_server "$program_pid"
 
 click() { click_console "$@"; }
 peak_db() { monitor_peak_db "$@"; }
