@@ -30,12 +30,12 @@ value() { awk -v key="$2" '$1 == key { print $2 }' "$results/$1"; }
 row() { # label, then a key: its value on each server
     echo "| $1 | $(value pulseaudio "$2") | $(value pipewire "$2") |"
 }
-ratio() { awk -v a="$(value "$1" "$2")" -v b="$(value "$1" "$3")" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }'; }
+ratio() { awk -v a="$(value "$1" "$2")" -v b="$(value "$1" "$3")" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 cat << TABLE
 CPU in % of one core over $seconds s (utime + stime from /proc); "+ server" counts the sound
 server's processes (PulseAudio; or PipeWire, WirePlumber and pipewire-pulse) in the same interval.
 
-| Measure | PulseAudio 16 | PipeWire $(pipewire --version | awk '/libpipewire/ { print $NF }') |
+| Measure | PulseAudio 16 | PipeWire $(pipewire --version | awk '/libpipewire/ { print $NF; exit }') |
 |---|---|---|
 $(row "ten loops: sylvane-lite" play_program)
 $(row "ten loops: sylvane-lite + server" play_total)

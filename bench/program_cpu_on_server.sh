@@ -78,7 +78,7 @@ sleep 2
 
 wavs=()
 for file in "${files[@]}"; do wavs+=("$folder/$file.wav"); done
-sox -q -m "${wavs[@]}" -t pulseaudio nullsink repeat 20 &
+sox -q -m "${wavs[@]}" -t pulseaudio nullsink repeat 20 2> /dev/null &
 sox_pid=$!
 session_pids+=($sox_pid)
 sleep 2
@@ -89,7 +89,7 @@ sleep 2
 
 reference=()
 for wav in "${wavs[@]}"; do
-    paplay "$wav" &
+    paplay "$wav" 2> /dev/null &
     reference+=($!)
 done
 session_pids+=("${reference[@]}")

@@ -47,10 +47,21 @@ click 14 192 # "Surf": the check box Check4 at 120, 2760 twips
 sleep 0.5
 level="$(peak_db 2)"
 check "a click on Surf is heard (peak $level dB)" louder_than "$level" -40
+# On PipeWire the program picks SDL's PipeWire driver itself: its stream is PipeWire's own, not
+# one of the PulseAudio layer's. The idle console keeps no stream at all.
+if [[ "$sound_server" == pipewire ]]; then
+    native_stream() {
+        pactl list sink-inputs | grep -q 'node.latency' &&
+            ! pactl list sink-inputs | grep -q 'client.api = "pipewire-pulse"'
+    }
+    check "the program plays through PipeWire itself" native_stream
+fi
 click 14 192
 sleep 0.5
 level="$(peak_db 1.5)"
 check "a second click silences it (peak $level dB)" quieter_than "$level" -80
+check "silent, the program keeps no stream on the server" \
+    wait_for 3 bash -c '[[ -z "$(pactl list sink-inputs short)" ]]'
 
 # "Sparrow" (HScroll8, row 6): drag the thumb from the right end ("Rare") to the left ("Often").
 row_y=$((240 + 4))

@@ -100,10 +100,12 @@ start_session() {
 
 # Peak level in dB of what a sink (the null sink unless named) plays during the given seconds
 # ("-inf" for silence). parec asks for short fragments: by default PipeWire's PulseAudio layer
-# hands over the recording in 2 s pieces.
+# hands over the recording in 2 s pieces. PulseAudio's null sink renders nothing while no stream
+# plays on it: a recording that ran its time and got nothing is silence too.
 monitor_peak_db() {
     timeout "$1" parec --device="${2:-nullsink}.monitor" --raw --format=s16le --rate=44100 --channels=2 \
         --latency-msec=20 > "$work/monitor.raw" 2> /dev/null
+    [[ $? == 124 && ! -s "$work/monitor.raw" ]] && { echo "-inf"; return; }
     sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/monitor.raw" -n stats 2>&1 |
         awk '/^Pk lev dB/ { print $4 }'
 }
