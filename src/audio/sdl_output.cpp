@@ -16,23 +16,14 @@ namespace sylvane::audio {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
-// The period in frames, by SDL's driver. The longer it is, the less often the sound server wakes
-// for us, and the later a click is heard: after at most the buffer ahead of it plus the period
-// being rendered. SDL's PulseAudio driver asks the server for one period of buffer; its PipeWire
-// driver asks for a graph period of one period, which PipeWire caps at its largest quantum (2048
-// frames at 48 kHz), buffering the rest of a longer period on our side.
-struct DriverPeriod {
-    std::string_view driver;
-    Uint16 frames;
-};
-constexpr DriverPeriod kPeriods[] = {{"pulseaudio", 8192}, {"pipewire", 4096}};
-constexpr Uint16 kOtherPeriod = 4096;
-Uint16 periodFrames() {
-    const char* driver = SDL_GetCurrentAudioDriver();
-    for (const DriverPeriod& period : kPeriods)
-        if (driver != nullptr && period.driver == driver) return period.frames;
-    return kOtherPeriod;
-}
+// A period of 4096 frames (93 ms). SDL's PulseAudio driver asks the server for one period of
+// buffer; its PipeWire driver asks for a graph period of one period, which PipeWire caps at its
+// largest quantum (2048 frames at 48 kHz), buffering the rest on our side. The longer the period,
+// the less often the server wakes for us, and the later a click is heard: after the period being
+// rendered and the buffer ahead of it. Measured end to end on PulseAudio, a click that changes a
+// playing output was heard after about 110 ms at 4096 frames and after 200 to 270 ms at 8192,
+// past the quarter of a second a click may take.
+constexpr Uint16 kPeriodFrames = 4096;
 // Where the user has not named SDL's driver: PipeWire itself where its server answers (through
 // PipeWire's PulseAudio layer every block would cross one more process), then PulseAudio, then
 // the sound card through ALSA.
@@ -65,7 +56,7 @@ SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer) {
     wanted.freq = kMixRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = 2;
-    wanted.samples = periodFrames();
+    wanted.samples = kPeriodFrames;
     wanted.callback = renderCallback;
     wanted.userdata = &mixer;
     SDL_AudioSpec obtained{};
