@@ -27,11 +27,11 @@ program="$work/program/sylvane-lite"
 start_session
 source bench/program_measures.sh
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
 pid=$!
 session_pids+=($pid)
 find_console
-wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+wait_for 15 client_of_server "$pid"
 sleep 2
 
 # Drags a slider from one point of its trough to another (pixels of the client area), as a hand

@@ -30,9 +30,6 @@ Engine::~Engine() {
 }
 
 std::vector<std::string> Engine::readDeviceList() {
-    // A sleeping device may hold up the sound system's own thread (see sdl_output.cpp), which the
-    // list asks; it sleeps again at the next poll.
-    wake();
     // A sound system that does not answer in time lists nothing.
     deviceList_ = systemCalls_
                       .run<std::vector<DeviceDescription>>(

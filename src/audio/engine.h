@@ -9,10 +9,11 @@
 // close, release it. Nothing here shows a message: a failure comes back as a text naming the
 // device or file and the reason, for the caller to print and to tell the user.
 //
-// An idle console costs no audio work: while the mixer is quiet (nothing sounding, or a pause
-// faded out to silence) and the recorder neither records nor plays, the output device is suspended
-// (OutputDevice::setSuspended). The engine looks on every poll; a play, a resume, a take or a
-// playback wakes the device at once, so the sound starts within one device period.
+// An idle console costs no audio work, here or in the sound server: while the mixer is quiet
+// (nothing sounding, or a pause faded out to silence) and the recorder neither records nor plays,
+// the output device is suspended (OutputDevice::setSuspended). The engine looks on every poll; a
+// play, a resume, a take or a playback wakes the device at once, so the sound starts within one
+// device period.
 //
 // Thread safety: every member function belongs to the user-interface thread. The output device
 // renders the mixer on its own thread; the engine talks to it only through the mixer's commands,

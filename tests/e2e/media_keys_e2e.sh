@@ -22,13 +22,13 @@ playback_status() {
 }
 status_is() { [[ "$(playback_status)" == "(<'$1'>,)" ]]; }
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
 session_pids+=($program_pid)
 
 check "the console window appears" find_console
-check "the engine opens a stream on the sound server" \
-    wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+check "the engine connects to the sound server" \
+    wait_for 15 client_of_server "$program_pid"
 check "the program owns $player on the session bus" \
     wait_for 10 bus_call org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2 Identity
 identity="$(bus_call org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2 Identity)"

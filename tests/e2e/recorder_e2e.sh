@@ -17,12 +17,12 @@ export XDG_MUSIC_DIR="$HOME/music"
 mount_small_folder "$XDG_MUSIC_DIR" 2m || exit 1
 recording="$XDG_MUSIC_DIR/surf-test.wav"
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
 session_pids+=($program_pid)
 check "the console window appears" find_console
-check "the engine opens a stream on the sound server" \
-    wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+check "the engine connects to the sound server" \
+    wait_for 15 client_of_server "$program_pid"
 sleep 1.5 # the engine loads one second after start, the resume pass half a second later
 
 click_console 14 192 # "Surf": Check4 at 120, 2760 twips
@@ -40,7 +40,7 @@ click_recorder() { xdotool mousemove --window "$recorder" "$1" "$2" click 1; }
 click_recorder 232 96 # Record
 # What the sink plays while the recorder records, to compare with the file.
 timeout 3 parec --device=nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 \
-    > "$work/heard.raw" 2> /dev/null
+    --latency-msec=20 > "$work/heard.raw" 2> /dev/null
 click_recorder 292 96  # Stop
 sleep 0.5
 click_recorder 292 120 # Save

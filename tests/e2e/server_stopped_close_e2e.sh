@@ -12,7 +12,7 @@ source "$here/checks.sh"
 start_session || exit 1
 settings="$XDG_CONFIG_HOME/sylvane-lite/settings.txt"
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2> "$work/stderr.log" &
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2> "$work/stderr.log" &
 program_pid=$!
 session_pids+=($program_pid)
 check "the console window appears" find_console
@@ -22,7 +22,7 @@ sleep 1.5      # the engine loads, then the resume pass
 click_console 14 192 # "Surf": the check box Check4
 sleep 0.5
 
-kill -STOP "$pulse_pid"
+stop_sound_server
 sleep 0.5
 started="$EPOCHREALTIME"
 kill -TERM "$program_pid"
@@ -41,6 +41,6 @@ check "the settings are written, Surf ticked" \
 said="$(grep -c 'did not release the output' "$work/stderr.log")"
 check "stderr says once that the output was left to the sound system (said $said times)" \
     test "$said" -eq 1
-kill -CONT "$pulse_pid"
+continue_sound_server
 cat "$work/stderr.log" >> "$work/program.log"
 finish_checks

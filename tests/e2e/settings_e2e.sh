@@ -25,10 +25,10 @@ start_session || exit 1
 settings="$XDG_CONFIG_HOME/sylvane-lite/settings.txt"
 
 start_program() {
-    SDL_AUDIODRIVER=pulseaudio "$program" >> "$work/program.log" 2>&1 &
+    SDL_AUDIODRIVER="$program_audio_driver" "$program" >> "$work/program.log" 2>&1 &
     program_pid=$!
     session_pids+=($program_pid)
-    find_console && wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+    find_console && wait_for 15 client_of_server "$program_pid"
 }
 # The settings line: 60 values, CR LF; value N of it.
 value() { tr -d '\r\n' < "$settings" | cut -d, -f"$1"; }

@@ -18,12 +18,12 @@ mkdir -p "$folder"
 saved="$folder/fire and surf.txt"
 damaged="$folder/damaged.txt"
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
 program_pid=$!
 session_pids+=($program_pid)
 check "the console window appears" find_console
-check "the engine opens a stream on the sound server" \
-    wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+check "the engine connects to the sound server" \
+    wait_for 15 client_of_server "$program_pid"
 sleep 1.5 # the engine loads one second after start, the resume pass half a second later
 
 click_fire() { click_console 14 144; } # Check1 at 120, 2040 twips
