@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: closing while the sound server does not answer. The real program on Xvfb plays on a
-# private PulseAudio server; the server is stopped (SIGSTOP), as a hung server is, and the program
-# is asked to close: it writes its settings, lets go of the output within its deadline and ends
+# private sound server (PulseAudio or PipeWire); the server is stopped (SIGSTOP), as a hung server
+# is, and the program is asked to close: it writes its settings, lets go of the output within its deadline and ends
 # within 5 s with status 0, saying so in one line on stderr.
 #   server_stopped_close_e2e.sh PROGRAM
 set -uo pipefail
@@ -16,10 +16,11 @@ SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2> "$wo
 program_pid=$!
 session_pids+=($program_pid)
 check "the console window appears" find_console
-check "the engine opens a stream on the sound server" \
-    wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+check "the program is a client of the sound server" wait_for 15 client_of_server "$program_pid"
 sleep 1.5      # the engine loads, then the resume pass
 click_console 14 192 # "Surf": the check box Check4
+check "Surf plays: the engine has a stream on the sound server" \
+    wait_for 10 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
 sleep 0.5
 
 stop_sound_server
