@@ -47,9 +47,11 @@ ends_with_status_0() {
 # sockets.
 start_sound_server() {
     if [[ "$sound_server" == pipewire ]]; then start_pipewire; else start_pulseaudio; fi || return 1
-    pactl load-module module-null-sink sink_name=nullsink > /dev/null
-    pactl set-default-sink nullsink
-    wait_for 10 bash -c '[[ "$(pactl get-default-sink)" == nullsink ]]' ||
+    # A server just (re)started may refuse a module for a moment ("Not supported" from
+    # pipewire-pulse while its session manager comes up): try again for a while.
+    wait_for 10 pactl load-module module-null-sink sink_name=nullsink ||
+        { echo "the null sink could not be loaded"; return 1; }
+    wait_for 10 bash -c 'pactl set-default-sink nullsink && [[ "$(pactl get-default-sink)" == nullsink ]]' ||
         { echo "the null sink did not become the default"; return 1; }
 }
 start_pulseaudio() { # listening on $XDG_RUNTIME_DIR/pulse/native
