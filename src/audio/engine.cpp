@@ -4,12 +4,12 @@
 #include "audio/catalogue_table.h"
 #include "audio/decibels.h"
 #include "audio/wave_loader.h"
-#include "audio/wide_read.h"
 #include "core/paths.h"
 
 #include <chrono>
 #include <map>
 #include <optional>
+#include <random>
 #include <utility>
 
 namespace sylvane::audio {
@@ -101,6 +101,9 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
     // An entry that names the same file, played the same way, as an earlier one shares its
     // immutable samples; each entry keeps a voice of its own.
     std::map<std::pair<std::filesystem::path, LoadAs>, std::shared_ptr<const SampleBuffer>> loaded;
+    // Every run walks its beds in orders of its own.
+    const std::uint64_t seeds =
+        std::uint64_t{std::random_device{}()} << 32 | std::random_device{}();
     for (const CatalogueEntry& entry : catalogue()) {
         const std::filesystem::path path = programFile(folder, entry.file);
         const LoadAs loadAs = entry.mode == PlayMode::Loop ? LoadAs::Loop : LoadAs::Once;
@@ -113,7 +116,8 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
         retire(entry.number);
         buffers_[entry.number - 1] = buffer;
         mixer_->attach(entry.number - 1, buffer.get(),
-                       isBed(entry) ? wideReadOf(*buffer) : WideRead{});
+                       isBed(entry) ? std::optional<std::uint64_t>{seeds + entry.number}
+                                    : std::nullopt);
         volumes_[entry.number - 1] = pans_[entry.number - 1] = 0;
         mixer_->setVolume(entry.number - 1, volumeGain(0));
         mixer_->setPan(entry.number - 1, panGains(0));

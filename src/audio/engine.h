@@ -75,8 +75,9 @@ class Engine {
 
     // Loads entries 1 to 57 in order from folder + each entry's file literal, stopping at the
     // first file that fails; the entries loaded before it keep their buffers. Loop entries are
-    // resampled as loops; the background beds among them are heard wide (wide_read.h). Fails
-    // when no device is open. Blocks on the disk.
+    // resampled as loops; the background beds among them walk their loops and are heard wide
+    // (bed_walk.h), each run in orders of its own. Fails when no device is open. Blocks on the
+    // disk.
     EngineStatus loadCatalogue(const std::filesystem::path& folder);
 
     // The engine-ready flag: the console sets it; whatever plays, stops or changes an entry looks

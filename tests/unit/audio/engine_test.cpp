@@ -192,7 +192,7 @@ TEST(EngineSound, EntryVolumeAndPanInTheProgramsUnits) {
     EXPECT_NEAR(right, -10.0, 0.001);
 }
 
-TEST(EngineSound, BedsAreHeardWideAndOneShotsAndTheAlarmKeepTheirOwnChannels) {
+TEST(EngineSound, BedsWalkHeardWideAndOneShotsAndTheAlarmKeepTheirOwnChannels) {
     TempFolder folder;
     const std::vector<float> fire = testing::noise(10 * kMixRate, 1, kCatalogueLevel);
     testing::writeWave(programFile(folder.path(), "\\fire.wav"), {SF_FORMAT_PCM_16, 1, kMixRate},
@@ -210,8 +210,11 @@ TEST(EngineSound, BedsAreHeardWideAndOneShotsAndTheAlarmKeepTheirOwnChannels) {
     const double width = testing::correlation(left, right);
     EXPECT_GE(width, 0.3);
     EXPECT_LE(width, 0.9);
-    EXPECT_NEAR(testing::levelDifferenceDb(left, right), 0.0, 0.01) << "equal power";
-    EXPECT_NEAR(testing::levelDifferenceDb(fire, left), 0.0, 0.01) << "the bed's own level";
+    // The two channels hear mostly different stretches of the loop: equal in power to within
+    // what ten seconds of different noise differ by.
+    EXPECT_NEAR(testing::levelDifferenceDb(left, right), 0.0, 0.2) << "equal power";
+    EXPECT_NEAR(testing::levelDifferenceDb(fire, left), 0.0, 0.2) << "the bed's own level";
+    EXPECT_LT(testing::correlation(fire, left), 0.8) << "the bed walks, not straight through";
 
     rig.engine.stop(1);
     rig.heard(100);
