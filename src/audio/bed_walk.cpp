@@ -146,6 +146,8 @@ std::int64_t BedWalk::choosePlace(std::int64_t from, std::int64_t frames) noexce
     const auto consider = [&](std::int64_t place) {
         float score = map_ ? map_->distance(from, place, fadeFrames_) : 0.0f;
         score += lateness(place, frames);
+        // A place just ahead of the one fading out would only lengthen the stretch it ends.
+        if (wrapped(place - from + frames_, frames_) < longest_) score += kPlayedLatelyPenalty;
         if (first || score < bestScore) {
             best = place;
             bestScore = score;

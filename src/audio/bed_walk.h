@@ -39,10 +39,10 @@ class BedWalk {
     static constexpr std::int64_t kFadeFrames = 13230;          // 0.3 s
     static constexpr std::int64_t kFadePiece = 256;             // the fade's curve is exact here
     static constexpr std::int64_t kShortestStretch = 110250;    // 2.5 s
-    static constexpr std::int64_t kLongestStretch = 308700;     // 7 s
+    static constexpr std::int64_t kLongestStretch = 264600;     // 6 s
     static constexpr std::int64_t kApartFrames = 12 * kMixRate; // beyond any echo one would hear
     static constexpr std::int64_t kShortestWalked = kMixRate;
-    static constexpr int kCandidates = 12;
+    static constexpr int kCandidates = 32;
     static constexpr int kMaxReads = 4;
 
     // One read of the buffer during a span: its frame at the span's start, its share of the bed

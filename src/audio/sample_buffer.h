@@ -17,7 +17,7 @@ inline constexpr int kMixRate = 44100;
 struct SampleBuffer {
     int channels = 1;                  // 1 (mono) or 2 (interleaved left, right)
     std::vector<std::int16_t> samples; // frames() * channels values
-    JoinMap joins;                     // a loop's (wave_loader.h); empty for a one-shot
+    JoinMap joins{};                   // a loop's (wave_loader.h); empty for a one-shot
 
     std::int64_t frames() const {
         return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0;

@@ -76,17 +76,27 @@ void mixWalkSpan(const WalkGains* reads, std::size_t count, float* __restrict le
     const std::int16_t* __restrict second = reads[Reads - 1].source;
     const WalkGains a = reads[0];
     const WalkGains b = reads[Reads - 1];
-    for (std::size_t i = 0; i < count; ++i) {
-        const float step = Ramping ? float(i) : 0.0f;
-        const float fromFirstLeft = first[Channels * i];
-        const float fromFirstRight = first[Channels * i + Channels - 1];
-        float sumLeft = fromFirstLeft * (a.left + step * a.stepLeft);
-        float sumRight = fromFirstRight * (a.right + step * a.stepRight);
+    // An int counter: its conversion to float vectorises, a size_t's does not.
+    const int frames = static_cast<int>(count);
+    for (int i = 0; i < frames; ++i) {
+        // Ramping gains are worked out from the span's start, so they never drift.
+        float aLeft = a.left, aRight = a.right, bLeft = b.left, bRight = b.right;
+        if constexpr (Ramping) {
+            const float frame = float(i);
+            aLeft += frame * a.stepLeft;
+            aRight += frame * a.stepRight;
+            bLeft += frame * b.stepLeft;
+            bRight += frame * b.stepRight;
+        }
+        const float firstLeft = first[Channels * i];
+        const float firstRight = Channels == 2 ? float(first[Channels * i + 1]) : firstLeft;
+        float sumLeft = firstLeft * aLeft;
+        float sumRight = firstRight * aRight;
         if constexpr (Reads == 2) {
-            const float fromSecondLeft = second[Channels * i];
-            const float fromSecondRight = second[Channels * i + Channels - 1];
-            sumLeft += fromSecondLeft * (b.left + step * b.stepLeft);
-            sumRight += fromSecondRight * (b.right + step * b.stepRight);
+            const float secondLeft = second[Channels * i];
+            const float secondRight = Channels == 2 ? float(second[Channels * i + 1]) : secondLeft;
+            sumLeft += secondLeft * bLeft;
+            sumRight += secondRight * bRight;
         }
         left[i] += sumLeft;
         right[i] += sumRight;

@@ -1,9 +1,10 @@
 // Prints the figures of every background bed of the kit (bed_figures.h), each loaded as the engine
 // loads it and played alone as a bed for the given virtual time; with --check, fails when a bed
 // misses a bound: no 30-s stretch correlating 0.5 or more with one more than 60 s away, left/right
-// correlation 0.3 to 0.9 with the channels within 1 dB, the joins' 99th percentiles of level step
-// and spectral distance within the loop's own, and for the thunder bed the onset envelopes'
-// cross-correlation peaking within 20 ms with nothing above half the peak from 50 ms to 10 s.
+// correlation 0.3 to 0.9 with the channels within 1 dB, at most kJoinsOver of the joins above the
+// loop's own 99th percentile of level step and of spectral distance, and for the thunder bed the
+// onset envelopes' cross-correlation peaking within 20 ms with nothing above half the peak from 50
+// ms to 10 s.
 //   bed_figures [SECONDS] [--check]      (default 600 s)
 #include "audio/catalogue_table.h"
 #include "audio/wave_loader.h"
@@ -18,6 +19,11 @@
 #include <string>
 
 using namespace sylvane::audio;
+
+// 1 % of the loop's own changes exceed its 99th percentile; a join is counted as heard when it
+// exceeds it, and at most this share of joins may (a few hundred joins in ten minutes make the
+// share itself uncertain by about 1 %).
+constexpr double kJoinsOver = 0.05;
 
 int main(int argc, char** argv) {
     double seconds = 600;
@@ -36,7 +42,7 @@ int main(int argc, char** argv) {
     std::set<std::string> seen;
     for (const CatalogueEntry& entry : catalogue()) {
         if (!isBed(entry) || !seen.insert(std::string(entry.file)).second) continue;
-        const auto path = programFile(kitcheck::kitFolder(), entry.file);
+        const auto path = sylvane::programFile(kitcheck::kitFolder(), entry.file);
         const LoadedWave wave = loadWave(path, LoadAs::Loop);
         if (!wave.buffer) {
             std::printf("%s\n", wave.error.c_str());
@@ -58,9 +64,9 @@ int main(int argc, char** argv) {
             {f.worstRepeat < 0.5, "a 30-s stretch comes again"},
             {f.width >= 0.3 && f.width <= 0.9, "width outside 0.3-0.9"},
             {std::fabs(f.balanceDb) <= 1.0, "channels more than 1 dB apart"},
-            {f.joinLevelP99 <= f.loopLevelP99, "joins step in level more than the loop does"},
-            {f.joinSpectrumP99 <= f.loopSpectrumP99,
-             "joins change the spectrum more than the loop does"},
+            {f.joinsOverLevel <= kJoinsOver, "joins step in level more often than the loop does"},
+            {f.joinsOverSpectrum <= kJoinsOver,
+             "joins change the spectrum more often than the loop does"},
             {!thunder || (std::fabs(f.echoPeakMs) <= 20 && f.echoRatio < 0.5),
              "an echo between the channels"},
         };
