@@ -73,7 +73,7 @@ for ((minute = 1; minute <= minutes; ++minute)); do
     echo "$minute,$cpu,$(memory_kb "$pid" VmRSS),$fds,$(memory_kb "$pid" Threads),$peak" >> "$csv"
 done
 
-choose_menu_entry 20 3 # File > Exit (the separator is skipped)
+choose_menu_entry 20 4 # File > Exit (the separator is skipped)
 wait_for 20 bash -c "! kill -0 $pid" || echo "the program did not close within 20 s"
 echo "settings written at the close:"
 cat "$XDG_CONFIG_HOME/sylvane-lite/settings.txt" | tr -d '\r'

@@ -3,7 +3,7 @@
 
 #include "audio/catalogue_table.h"
 #include "audio/decibels.h"
-#include "audio/wave_loader.h"
+#include "audio/shared_waves.h"
 #include "core/paths.h"
 
 #include <chrono>
@@ -20,11 +20,15 @@ Engine::Engine(AudioSystemFactory makeSystem, std::filesystem::path cacheFolder)
     : makeSystem_(std::move(makeSystem)), mixer_(std::make_unique<VoiceMixer>()),
       capture_(std::make_unique<CaptureDevice>(
           *mixer_, std::move(cacheFolder), [this] { return device_ != nullptr; },
-          [this] { followQuiet(); })) {}
+          [this] { followQuiet(); })),
+      // Every run walks its beds in orders of its own unless told a seed.
+      bedSeeds_(std::uint64_t{std::random_device{}()} << 32 | std::random_device{}()) {}
 
 Engine::~Engine() {
     release();
-    buffers_ = {}; // no device renders them any more
+    // No device renders them any more; a held output may, and they then go after it has returned
+    // (the members after systemCalls_, which waits for it).
+    if (!outputHeld()) buffers_ = {};
 }
 
 std::vector<std::string> Engine::readDeviceList() {
@@ -48,6 +52,7 @@ void Engine::closeDevice() {
     mixer_->resetWhileSilent();
     retired_.clear();
     buffers_ = {};
+    looping_ = {};
     volumes_ = {};
     pans_ = {};
 }
@@ -92,8 +97,43 @@ EngineStatus Engine::openDevice(int index) {
 }
 
 void Engine::retire(int entry) {
-    if (buffers_[entry - 1]) retired_.push_back(std::move(buffers_[entry - 1]));
+    if (buffers_[entry - 1])
+        retired_.push_back({std::move(buffers_[entry - 1]), mixer_->renderedBlocks()});
     buffers_[entry - 1].reset();
+}
+
+// A block that began before the voice took its new buffer has ended once the count has moved on
+// by one, and the block after it starts with the new buffer. A suspended device renders nothing,
+// and its next block takes the new buffer before it mixes a frame.
+void Engine::freeRetired() {
+    const std::uint64_t rendered = mixer_->renderedBlocks();
+    std::erase_if(retired_, [&](const Retired& retired) {
+        return !device_ || suspended_ || rendered >= retired.takenAtBlock + 2;
+    });
+}
+
+// Each entry's bed walks from a seed of its own, the same for every buffer it is given.
+std::optional<std::uint64_t> Engine::bedSeedFor(int entry) const {
+    if (!isBed(catalogueEntry(entry))) return std::nullopt;
+    return bedSeeds_ + static_cast<std::uint64_t>(entry);
+}
+
+void Engine::attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer) {
+    mixer_->attach(entry - 1, buffer.get(), bedSeedFor(entry));
+    buffers_[entry - 1] = std::move(buffer);
+}
+
+void Engine::replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound) {
+    if (!validEntry(entry) || !sound || sound->frames() == 0) return;
+    retire(entry);
+    attachEntry(entry, std::move(sound));
+    // Attaching stops the voice; a loop goes on as the user left it.
+    if (looping_[entry - 1]) playLooping(entry);
+    freeRetired();
+}
+
+std::shared_ptr<const SampleBuffer> Engine::buffer(int entry) const {
+    return validEntry(entry) ? buffers_[entry - 1] : nullptr;
 }
 
 EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
@@ -101,23 +141,18 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
     // An entry that names the same file, played the same way, as an earlier one shares its
     // immutable samples; each entry keeps a voice of its own.
     std::map<std::pair<std::filesystem::path, LoadAs>, std::shared_ptr<const SampleBuffer>> loaded;
-    // Every run walks its beds in orders of its own.
-    const std::uint64_t seeds =
-        std::uint64_t{std::random_device{}()} << 32 | std::random_device{}();
     for (const CatalogueEntry& entry : catalogue()) {
         const std::filesystem::path path = programFile(folder, entry.file);
         const LoadAs loadAs = entry.mode == PlayMode::Loop ? LoadAs::Loop : LoadAs::Once;
         std::shared_ptr<const SampleBuffer>& buffer = loaded[{path, loadAs}];
         if (!buffer) {
-            LoadedWave wave = loadWave(path, loadAs);
+            LoadedWave wave = loadSharedWave(path, loadAs);
             if (!wave.buffer) return {false, wave.error};
             buffer = std::move(wave.buffer);
         }
         retire(entry.number);
-        buffers_[entry.number - 1] = buffer;
-        mixer_->attach(entry.number - 1, buffer.get(),
-                       isBed(entry) ? std::optional<std::uint64_t>{seeds + entry.number}
-                                    : std::nullopt);
+        attachEntry(entry.number, buffer);
+        looping_[entry.number - 1] = false;
         volumes_[entry.number - 1] = pans_[entry.number - 1] = 0;
         mixer_->setVolume(entry.number - 1, volumeGain(0));
         mixer_->setPan(entry.number - 1, panGains(0));
@@ -135,12 +170,14 @@ bool Engine::hasBuffer(int entry) const {
 
 void Engine::playLooping(int entry) {
     if (!validEntry(entry)) return;
+    looping_[entry - 1] = true;
     mixer_->playLooping(entry - 1);
     followQuiet();
 }
 
 void Engine::playOnce(int entry) {
     if (!validEntry(entry)) return;
+    looping_[entry - 1] = false;
     mixer_->playOnce(entry - 1);
     followQuiet();
 }
@@ -151,7 +188,9 @@ void Engine::resumeOutput() {
 }
 
 void Engine::stop(int entry) {
-    if (validEntry(entry)) mixer_->stop(entry - 1);
+    if (!validEntry(entry)) return;
+    looping_[entry - 1] = false;
+    mixer_->stop(entry - 1);
 }
 
 void Engine::setVolume(int entry, int hundredthsDb) {
@@ -190,6 +229,7 @@ void Engine::pollEvents() {
     if (device_) device_->pollEvents();
     capture_->pump();
     followQuiet();
+    freeRetired();
 }
 
 // The mixer's quiet is as of its last block, and any play or resume since makes it false, so the
@@ -217,14 +257,30 @@ void Engine::release() {
         retire(1);
     }
     deviceList_.clear();
-    if (device_) {
-        device_.reset();
-        suspended_ = false;
-        mixer_->resetWhileSilent();
-        retired_.clear();
-    }
-    root_.reset();
     ready_ = false;
+    if (!device_ && !root_) return;
+    // Closing the output waits for the sound system, which may never answer (a stopped sound
+    // server): it runs on a helper thread with the same deadline as opening. Past it the device
+    // is left to its helper and may still render the mixer, so nothing it uses is let go.
+    struct Output {
+        std::unique_ptr<OutputDevice> device;
+        std::unique_ptr<AudioSystem> root;
+    };
+    auto output = std::make_shared<Output>(Output{std::move(device_), std::move(root_)});
+    const bool released = systemCalls_
+                              .run<bool>([output] {
+                                  output->device.reset(); // the device first, then its root
+                                  output->root.reset();
+                                  return true;
+                              })
+                              .has_value();
+    if (!released) {
+        heldOutput_ = std::move(output);
+        return;
+    }
+    suspended_ = false;
+    mixer_->resetWhileSilent();
+    retired_.clear();
 }
 
 } // namespace sylvane::audio

@@ -30,8 +30,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,22 @@ class Engine {
     // a change of device.
     void setOutputLevel(float gain) { mixer_->setOutputLevel(gain); }
 
+    // Puts a sound in place of an entry's buffer (the user's own sound, or the kit's again): the
+    // entry keeps its volume and pan, and a loop that was playing goes on with the new sound from
+    // its start. The buffer it replaces is let go at a later poll, once no block can be reading
+    // it, so a replaced entry holds no more than its new sound. Does nothing for an entry without
+    // a buffer or an empty sound.
+    void replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound);
+    // A background bed's sound is walked with its join map (join_map.h): a loop should carry
+    // one, worked out where it was made (without it the walk joins anywhere).
+
+    // Where the beds' walks draw their orders from: a random number of each engine unless set,
+    // so that every run sounds new; an export sets its own seed, so the same seed renders the
+    // same sound. Applies to buffers attached from then on.
+    void seedBeds(std::uint64_t seed) { bedSeeds_ = seed; }
+    // The buffer an entry plays, or null.
+    std::shared_ptr<const SampleBuffer> buffer(int entry) const;
+
     // The last volume and pan set for an entry (0 for a fresh buffer).
     int volume(int entry) const;
     int pan(int entry) const;
@@ -130,13 +148,21 @@ class Engine {
 
     // Releases, in this order and whatever of them exists: the capture device's recording, entry
     // 1's buffer, the device list, the output device, the root. The other buffers go with the
-    // engine. Safe to call twice.
+    // engine. Safe to call twice. The output device and the root are let go within the system
+    // deadline; when the sound system does not answer in time, outputHeld() tells.
     void release();
+    // The sound system did not let go of the output in time: it may still render the mixer, so
+    // the engine must not be destroyed; the program ends without waiting for it.
+    bool outputHeld() const { return heldOutput_ != nullptr; }
 
   private:
     bool validEntry(int entry) const;
     void closeDevice();
     void retire(int entry);
+    void attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer);
+    std::optional<std::uint64_t> bedSeedFor(int entry) const;
+    // Lets go of the retired buffers no block can be reading any more.
+    void freeRetired();
     // Suspends the device while nothing can be heard and wakes it as soon as something can.
     void followQuiet();
     void wake();
@@ -149,12 +175,22 @@ class Engine {
     std::unique_ptr<AudioSystem> root_;
     std::unique_ptr<OutputDevice> device_;
     std::array<std::shared_ptr<const SampleBuffer>, VoiceMixer::kVoiceCount> buffers_;
-    // Buffers taken from their voice while a device may still be rendering them.
-    std::vector<std::shared_ptr<const SampleBuffer>> retired_;
+    // Buffers taken from their voice while a device may still be rendering them, each with the
+    // count of blocks rendered when it was taken.
+    struct Retired {
+        std::shared_ptr<const SampleBuffer> buffer;
+        std::uint64_t takenAtBlock = 0;
+    };
+    std::vector<Retired> retired_;
+    // Entries last asked to play looping and not stopped since.
+    std::array<bool, VoiceMixer::kVoiceCount> looping_{};
     std::array<int, VoiceMixer::kVoiceCount> volumes_{};
     std::array<int, VoiceMixer::kVoiceCount> pans_{};
+    std::uint64_t bedSeeds_ = 0;
     bool ready_ = false;
     bool suspended_ = false;
+    // An output whose closing missed the deadline; its helper thread may still be closing it.
+    std::shared_ptr<void> heldOutput_;
     // Last, so a late call into the audio system has returned before the members it uses go.
     SystemCalls systemCalls_{kSystemDeadline};
 };

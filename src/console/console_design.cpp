@@ -64,6 +64,7 @@ constexpr std::array kMenuRows = std::to_array<MenuRow>({
     {"Menu", "", "File"},
     {"Menu", "lo", "Load User Config"},
     {"Menu", "Save", "Save User Config"},
+    {"Menu", "export", "Export Soundscape..."},
     {"Menu", "sep", "-"},
     {"Menu", "ex", "Exit"},
     {"alarm", "", "Alarm"},

@@ -2,6 +2,7 @@
 
 #include "core/label.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sylvane::help {
@@ -37,10 +38,16 @@ TextWindow::TextWindow(const TextWindowDesign& design)
     }
     int labelNumber = 0;
     for (const TextRow& row : design.texts) {
-        Label& label = make<Label>("Label" + std::to_string(++labelNumber), row.place);
+        // A few labels of the design reach past the window's right edge; cut at it, their text
+        // wraps where it can be read.
+        Rect place = row.place;
+        place.width = std::min(place.width, design.clientArea.width - place.left);
+        Label& label = make<Label>("Label" + std::to_string(++labelNumber), place);
         label.setCaption(std::string(row.text));
         label.setForeColour(designColour(design.textColour));
         if (row.heading) label.setFont(Font{kFontFamily, design.fontSize, true});
+        // A text longer than its label goes on in the lines below, inside the label's box.
+        label.setWordWrap(!row.heading);
     }
     close_ = &make<Button>(std::string(kCloseButtonName), design.closeButton);
     close_->setCaption(std::string(kCloseCaption));

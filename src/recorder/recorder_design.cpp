@@ -20,7 +20,7 @@ constexpr std::array kControls = std::to_array<ControlRow>({
     {"Command3", K::Button,  "Stop",        "",       {3960, 1320, 855, 255}, "", "", 0, false, "\\stop.jpg", false},
     {"Command4", K::Button,  "Play",        "",       {4920, 1320, 735, 255}, "", "", 0, false, "\\play.jpg", false},
     {"Command1", K::Button,  "Reset",       "",       {3120, 2040, 1695, 255}, "", "", 0, false, "\\reset.jpg", false},
-    {"Command6", K::Button,  "Help",        "",       {4920, 2040, 735, 255}},
+    {"Command6", K::Button,  "Help",        "",       {4920, 2040, 735, 255}, "", "", 0, false, "\\help.jpg"},
 });
 // clang-format on
 

@@ -5,6 +5,10 @@
 
 namespace sylvane::soundscape {
 
+bool isMuted(Console& console) {
+    return console.loudButton().visible() && !console.muteButton().visible();
+}
+
 MasterVolume::MasterVolume(Console& console, audio::Engine& engine)
     : console_(console), engine_(engine) {
     console.scrlVol().dragged.connect([this] {

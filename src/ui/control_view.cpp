@@ -79,6 +79,7 @@ QWidget* ControlView::createWidget(QWidget* parent) {
             // What the box refused is gone from the widget; the cursor stays where the user was.
             if (refusedBeforeCursor > 0) edit->setCursorPosition(cursor - refusedBeforeCursor);
         });
+        connect(edit, &QLineEdit::returnPressed, this, [&box] { box.entered.notify(); });
         return edit;
     }
     case Control::Kind::Button: {

@@ -4,9 +4,11 @@
 # and leaves the session's folder in $work.
 work="$(mktemp -d)"
 session_pids=()
+session_mounts=()
 end_session() {
     for pid in "${session_pids[@]}"; do kill "$pid" 2> /dev/null || true; done
     wait 2> /dev/null
+    for folder in "${session_mounts[@]}"; do umount "$folder" 2> /dev/null || true; done
     rm -rf "$work"
 }
 trap end_session EXIT
@@ -18,6 +20,15 @@ wait_for() { # seconds, then a command that must come to succeed
         ((SECONDS >= deadline)) && return 1
         sleep 0.2
     done
+}
+
+# The program started as $program_pid ends within 10 s, with status 0.
+ends_with_status_0() {
+    wait_for 10 bash -c "! kill -0 $program_pid" || return 1
+    wait "$program_pid"
+    local status=$?
+    echo "  (exit status $status)"
+    [[ $status -eq 0 ]]
 }
 
 # The private PulseAudio server with its null sink as the default output, listening on
@@ -68,6 +79,14 @@ choose_menu_entry() {
     sleep 0.5
     for ((i = 0; i < $2; ++i)); do xdotool key Down; done
     xdotool key Return
+}
+
+# A small file system of its own on a new folder, so that a test can fill it up: a tmpfs of the
+# given size ("2m"), unmounted with the session. Mounting needs root, as the CI runs.
+mount_small_folder() { # folder, size
+    mkdir -p "$1"
+    mount -t tmpfs -o "size=$2" tmpfs "$1" || { echo "cannot mount a tmpfs on $1"; return 1; }
+    session_mounts+=("$1")
 }
 
 # A private session bus, ended with the session. Call it after start_session, before the program

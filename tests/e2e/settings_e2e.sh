@@ -30,13 +30,6 @@ start_program() {
     session_pids+=($program_pid)
     find_console && wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
 }
-ends_with_status_0() {
-    wait_for 10 bash -c "! kill -0 $program_pid" || return 1
-    wait "$program_pid"
-    local status=$?
-    echo "  (exit status $status)"
-    [[ $status -eq 0 ]]
-}
 # The settings line: 60 values, CR LF; value N of it.
 value() { tr -d '\r\n' < "$settings" | cut -d, -f"$1"; }
 one_line_of_60() {
