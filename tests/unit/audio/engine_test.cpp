@@ -330,6 +330,26 @@ TEST(EngineReplacing, AMonoSoundInABedIsHeardWideWithOrWithoutItsJoinMap) {
     EXPECT_EQ(testing::channelOf(once, 0), testing::channelOf(once, 1));
 }
 
+// An export renders with an engine of its own: the same bed seed must walk a bed the same way,
+// sample for sample, and another seed another way.
+TEST(EngineReplacing, TheSameBedSeedWalksABedTheSameWayAndAnotherSeedAnother) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    auto own = std::make_shared<SampleBuffer>(testing::noiseBuffer(10 * kMixRate, 4, 0.25f));
+    own->joins = joinMapOf(own->samples.data(), own->frames(), 1);
+    const auto walked = [&](std::uint64_t seed) {
+        EngineRig rig;
+        rig.engine.seedBeds(seed);
+        EXPECT_TRUE(rig.start(folder.path()).ok);
+        rig.engine.replaceBuffer(1, own);
+        rig.engine.playLooping(1);
+        return rig.heard(20000);
+    };
+    const std::vector<float> first = walked(5);
+    EXPECT_EQ(first, walked(5));
+    EXPECT_NE(first, walked(6));
+}
+
 TEST(EngineReplacing, AStoppedOrOneShotEntryStaysSilentAndNothingReplacesAMissingBuffer) {
     TempFolder folder;
     writeCatalogue(folder.path());
