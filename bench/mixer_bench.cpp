@@ -1,8 +1,8 @@
 // Mixer cost per stereo output frame with 8, 16 and 57 looping voices, our voice mixer and OpenAL
 // Soft side by side in one run, and our mixer again with the recorder's capture tap taking every
-// block (the cost of recording on the audio thread), and with every voice a bed heard wide (a
-// second read of its loop in the right channel). Read "time_per_frame" (nanoseconds when
-// shown with "n").
+// block (the cost of recording on the audio thread), and with every voice a bed (walking its loop
+// in a changing order, heard wide by two walks). Read "time_per_frame" (nanoseconds when shown
+// with "n").
 #include "mixer_scenes.h"
 
 #include <benchmark/benchmark.h>
@@ -38,7 +38,7 @@ void sylvaneMixerRecording(benchmark::State& state) {
     renderScene(state, scene.get());
 }
 
-void sylvaneMixerWide(benchmark::State& state) {
+void sylvaneMixerBeds(benchmark::State& state) {
     const auto scene =
         sylvane::bench::makeSylvaneScene(static_cast<int>(state.range(0)), false, true);
     renderScene(state, scene.get());
@@ -52,7 +52,7 @@ void openAlSoft(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(sylvaneMixer)->ArgName("voices")->Arg(8)->Arg(16)->Arg(57);
-BENCHMARK(sylvaneMixerWide)->ArgName("voices")->Arg(8)->Arg(16)->Arg(57);
+BENCHMARK(sylvaneMixerBeds)->ArgName("voices")->Arg(8)->Arg(16)->Arg(57);
 BENCHMARK(sylvaneMixerRecording)->ArgName("voices")->Arg(8)->Arg(16)->Arg(57);
 BENCHMARK(openAlSoft)->ArgName("voices")->Arg(8)->Arg(16)->Arg(57);
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 // Renders a number of frames of the benchmark scene with one mixer, for counting instructions
 // under callgrind (see mixer_instructions.sh, which subtracts two runs of different lengths so
 // that setting the scene up drops out).
-//   mixer_instructions sylvane|sylvane-wide|openal VOICES FRAMES
-// (sylvane-wide: every voice a bed heard wide)
+//   mixer_instructions sylvane|sylvane-beds|openal VOICES FRAMES
+// (sylvane-beds: every voice a bed, walking its loop and heard wide)
 #include "mixer_scenes.h"
 
 #include <cstdio>
@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fputs("usage: mixer_instructions sylvane|sylvane-wide|openal VOICES FRAMES\n", stderr);
+        std::fputs("usage: mixer_instructions sylvane|sylvane-beds|openal VOICES FRAMES\n", stderr);
         return 2;
     }
     const std::string mixer = argv[1];
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     const auto scene =
         mixer == "openal"
             ? sylvane::bench::makeOpenAlScene(voices)
-            : sylvane::bench::makeSylvaneScene(voices, false, mixer == "sylvane-wide");
+            : sylvane::bench::makeSylvaneScene(voices, false, mixer == "sylvane-beds");
     if (!scene) return 1;
     std::vector<std::int16_t> block(2 * 1024);
     long checksum = 0;

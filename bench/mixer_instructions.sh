@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Instructions per stereo output frame of our voice mixer and of OpenAL Soft rendering the same
 # scene (8, 16 and 57 looping voices), counted by valgrind's callgrind; ours also with every voice
-# a bed heard wide (a second read of its loop in the right channel), as the program plays beds. Each figure is the
+# a bed (walking its loop in a changing order, heard wide by two walks), as the program plays
+# beds. Each figure is the
 # difference between a long and a short run divided by the extra frames, so building the scene
 # and starting the process drop out. Usage: bench/mixer_instructions.sh [build folder]
 set -euo pipefail
@@ -25,11 +26,11 @@ perFrame() {
     echo $(( (second - first) / (long - short) ))
 }
 
-printf '%-8s %16s %16s %16s %8s\n' voices sylvane/frame wide/frame openal/frame ratio
+printf '%-8s %16s %16s %16s %8s\n' voices sylvane/frame beds/frame openal/frame ratio
 for voices in 8 16 57; do
     ours="$(perFrame sylvane "$voices")"
-    wide="$(perFrame sylvane-wide "$voices")"
+    beds="$(perFrame sylvane-beds "$voices")"
     theirs="$(perFrame openal "$voices")"
-    printf '%-8s %16s %16s %16s %8s\n' "$voices" "$ours" "$wide" "$theirs" \
+    printf '%-8s %16s %16s %16s %8s\n' "$voices" "$ours" "$beds" "$theirs" \
         "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')"
 done

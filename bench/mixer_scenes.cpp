@@ -5,7 +5,6 @@
 #include "audio/decibels.h"
 #include "audio/sample_buffer.h"
 #include "audio/voice_mixer.h"
-#include "audio/wide_read.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -42,7 +41,7 @@ int panOf(int voice) {
 
 class SylvaneScene final : public MixerScene {
   public:
-    SylvaneScene(int voices, bool recording, bool wide)
+    SylvaneScene(int voices, bool recording, bool beds)
         : mixer_(std::make_unique<audio::VoiceMixer>()) {
         if (recording) {
             tap_ = std::make_unique<audio::CaptureTap>();
@@ -50,9 +49,14 @@ class SylvaneScene final : public MixerScene {
         }
         buffers_.reserve(voices);
         for (int v = 0; v < voices; ++v) {
-            buffers_.push_back({1, voiceSamples(v)});
-            mixer_->attach(v, &buffers_.back(),
-                           wide ? audio::wideReadOf(buffers_.back()) : audio::WideRead{});
+            audio::SampleBuffer& loop =
+                buffers_.emplace_back(audio::SampleBuffer{1, voiceSamples(v)});
+            if (beds) {
+                loop.joins = audio::joinMapOf(loop.samples.data(), loop.frames(), 1);
+                mixer_->attach(v, &loop, v);
+            } else {
+                mixer_->attach(v, &loop);
+            }
             mixer_->setVolume(v, audio::volumeGain(volumeOf(v)));
             mixer_->setPan(v, audio::panGains(panOf(v)));
             mixer_->playLooping(v);
@@ -113,8 +117,8 @@ class OpenAlScene final : public MixerScene {
 
 } // namespace
 
-std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording, bool wide) {
-    return std::make_unique<SylvaneScene>(voices, recording, wide);
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording, bool beds) {
+    return std::make_unique<SylvaneScene>(voices, recording, beds);
 }
 
 std::unique_ptr<MixerScene> makeOpenAlScene(int voices) {

@@ -18,9 +18,9 @@ class MixerScene {
 };
 
 // recording: the recorder's capture tap takes every block (its ring emptied after each render,
-// as the user-interface thread does). wide: every voice is a bed heard wide, as the program plays
-// its background loops (a second read of each loop in the right channel).
-std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording = false, bool wide = false);
+// as the user-interface thread does). beds: every voice is a bed, as the program plays its
+// background loops (walking its loop, heard wide by two walks).
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording = false, bool beds = false);
 // Null, with a message on stderr, when OpenAL Soft's loopback device is not available.
 std::unique_ptr<MixerScene> makeOpenAlScene(int voices);
 

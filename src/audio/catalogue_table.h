@@ -25,7 +25,8 @@ std::span<const CatalogueEntry> catalogue();
 const CatalogueEntry& catalogueEntry(int number);
 
 // A background bed: an entry that loops as a background channel (every looping entry but the
-// alarm). Beds are heard wide; everything else plays its file's own channels.
+// alarm). Beds walk their loops and are heard wide (bed_walk.h); everything else plays its file
+// straight round in its own channels.
 bool isBed(const CatalogueEntry& entry);
 
 } // namespace sylvane::audio

@@ -4,12 +4,12 @@
 #include "audio/catalogue_table.h"
 #include "audio/decibels.h"
 #include "audio/shared_waves.h"
-#include "audio/wide_read.h"
 #include "core/paths.h"
 
 #include <chrono>
 #include <map>
 #include <optional>
+#include <random>
 #include <utility>
 
 namespace sylvane::audio {
@@ -20,7 +20,9 @@ Engine::Engine(AudioSystemFactory makeSystem, std::filesystem::path cacheFolder)
     : makeSystem_(std::move(makeSystem)), mixer_(std::make_unique<VoiceMixer>()),
       capture_(std::make_unique<CaptureDevice>(
           *mixer_, std::move(cacheFolder), [this] { return device_ != nullptr; },
-          [this] { followQuiet(); })) {}
+          [this] { followQuiet(); })),
+      // Every run walks its beds in orders of its own unless told a seed.
+      bedSeeds_(std::uint64_t{std::random_device{}()} << 32 | std::random_device{}()) {}
 
 Engine::~Engine() {
     release();
@@ -107,25 +109,21 @@ void Engine::freeRetired() {
     });
 }
 
-WideRead Engine::wideReadFor(int entry, const SampleBuffer& buffer) const {
-    return isBed(catalogueEntry(entry)) ? wideReadOf(buffer) : WideRead{};
+// Each entry's bed walks from a seed of its own, the same for every buffer it is given.
+std::optional<std::uint64_t> Engine::bedSeedFor(int entry) const {
+    if (!isBed(catalogueEntry(entry))) return std::nullopt;
+    return bedSeeds_ + static_cast<std::uint64_t>(entry);
 }
 
-void Engine::attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer, WideRead wide) {
-    mixer_->attach(entry - 1, buffer.get(), isBed(catalogueEntry(entry)) ? wide : WideRead{});
+void Engine::attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer) {
+    mixer_->attach(entry - 1, buffer.get(), bedSeedFor(entry));
     buffers_[entry - 1] = std::move(buffer);
 }
 
 void Engine::replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound) {
     if (!validEntry(entry) || !sound || sound->frames() == 0) return;
-    const WideRead wide = wideReadFor(entry, *sound);
-    replaceBuffer(entry, std::move(sound), wide);
-}
-
-void Engine::replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound, WideRead wide) {
-    if (!validEntry(entry) || !sound || sound->frames() == 0) return;
     retire(entry);
-    attachEntry(entry, std::move(sound), wide);
+    attachEntry(entry, std::move(sound));
     // Attaching stops the voice; a loop goes on as the user left it.
     if (looping_[entry - 1]) playLooping(entry);
     freeRetired();
@@ -150,7 +148,7 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
             buffer = std::move(wave.buffer);
         }
         retire(entry.number);
-        attachEntry(entry.number, buffer, wideReadFor(entry.number, *buffer));
+        attachEntry(entry.number, buffer);
         looping_[entry.number - 1] = false;
         volumes_[entry.number - 1] = pans_[entry.number - 1] = 0;
         mixer_->setVolume(entry.number - 1, volumeGain(0));

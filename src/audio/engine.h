@@ -31,8 +31,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,8 +78,9 @@ class Engine {
 
     // Loads entries 1 to 57 in order from folder + each entry's file literal, stopping at the
     // first file that fails; the entries loaded before it keep their buffers. Loop entries are
-    // resampled as loops; the background beds among them are heard wide (wide_read.h). Fails
-    // when no device is open. Blocks on the disk.
+    // resampled as loops; the background beds among them walk their loops and are heard wide
+    // (bed_walk.h), each run in orders of its own. Fails when no device is open. Blocks on the
+    // disk.
     EngineStatus loadCatalogue(const std::filesystem::path& folder);
 
     // The engine-ready flag: the console sets it; whatever plays, stops or changes an entry looks
@@ -113,9 +116,13 @@ class Engine {
     // it, so a replaced entry holds no more than its new sound. Does nothing for an entry without
     // a buffer or an empty sound.
     void replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound);
-    // The same with the wide read of a background bed worked out beforehand (wideReadOf reads
-    // the whole sound, which for a long one is better done off this thread).
-    void replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound, WideRead wide);
+    // A background bed's sound is walked with its join map (join_map.h): a loop should carry
+    // one, worked out where it was made (without it the walk joins anywhere).
+
+    // Where the beds' walks draw their orders from: a random number of each engine unless set,
+    // so that every run sounds new; an export sets its own seed, so the same seed renders the
+    // same sound. Applies to buffers attached from then on.
+    void seedBeds(std::uint64_t seed) { bedSeeds_ = seed; }
     // The buffer an entry plays, or null.
     std::shared_ptr<const SampleBuffer> buffer(int entry) const;
 
@@ -153,8 +160,8 @@ class Engine {
     bool validEntry(int entry) const;
     void closeDevice();
     void retire(int entry);
-    void attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer, WideRead wide);
-    WideRead wideReadFor(int entry, const SampleBuffer& buffer) const;
+    void attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer);
+    std::optional<std::uint64_t> bedSeedFor(int entry) const;
     // Lets go of the retired buffers no block can be reading any more.
     void freeRetired();
     // Suspends the device while nothing can be heard and wakes it as soon as something can.
@@ -180,6 +187,7 @@ class Engine {
     std::array<bool, VoiceMixer::kVoiceCount> looping_{};
     std::array<int, VoiceMixer::kVoiceCount> volumes_{};
     std::array<int, VoiceMixer::kVoiceCount> pans_{};
+    std::uint64_t bedSeeds_ = 0;
     bool ready_ = false;
     bool suspended_ = false;
     // An output whose closing missed the deadline; its helper thread may still be closing it.

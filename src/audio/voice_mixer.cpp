@@ -22,23 +22,12 @@ inline float softClip(float x) {
     return std::copysign(kClipKnee + room * std::tanh((magnitude - kClipKnee) / room), x);
 }
 
-// Where a span of a voice reads: its frames, and for a wide voice the second read and the shares
-// of the right channel (see wide_read.h).
-struct SpanReads {
-    const std::int16_t* source;
-    const std::int16_t* ahead;
-    float common;
-    float aheadShare;
-};
-
-// Adds count frames of a voice into the left and right sums. Gains are per unit of int16 sample;
-// while ramping they move by step each frame and are handed back where they ended. Layout is the
-// voice's: 0 mono, 1 interleaved stereo, 2 mono heard wide.
+// Adds count frames of a plain voice into the left and right sums. Gains are per unit of int16
+// sample; while ramping they move by step each frame and are handed back where they ended. Layout
+// is the voice's: 0 mono, 1 interleaved stereo.
 template <int Layout, bool Ramping>
-void mixSpan(SpanReads reads, std::size_t count, float* __restrict left, float* __restrict right,
-             StereoGains& gain, StereoGains step) {
-    const std::int16_t* __restrict source = reads.source;
-    const std::int16_t* __restrict ahead = reads.ahead;
+void mixSpan(const std::int16_t* __restrict source, std::size_t count, float* __restrict left,
+             float* __restrict right, StereoGains& gain, StereoGains step) {
     float gainLeft = gain.left * kSampleScale;
     float gainRight = gain.right * kSampleScale;
     const float stepLeft = step.left * kSampleScale;
@@ -49,9 +38,6 @@ void mixSpan(SpanReads reads, std::size_t count, float* __restrict left, float* 
         if constexpr (Layout == 1) {
             sampleLeft = source[2 * i];
             sampleRight = source[2 * i + 1];
-        } else if constexpr (Layout == 2) {
-            sampleLeft = source[i];
-            sampleRight = reads.common * sampleLeft + reads.aheadShare * float(ahead[i]);
         } else {
             sampleLeft = sampleRight = source[i];
         }
@@ -65,11 +51,65 @@ void mixSpan(SpanReads reads, std::size_t count, float* __restrict left, float* 
     if constexpr (Ramping) gain = {gainLeft / kSampleScale, gainRight / kSampleScale};
 }
 
-using MixSpan = void (*)(SpanReads, std::size_t, float*, float*, StereoGains&, StereoGains);
+using MixSpan = void (*)(const std::int16_t*, std::size_t, float*, float*, StereoGains&,
+                         StereoGains);
 // [layout][ramping]
-constexpr MixSpan kMixSpans[3][2] = {{mixSpan<0, false>, mixSpan<0, true>},
-                                     {mixSpan<1, false>, mixSpan<1, true>},
-                                     {mixSpan<2, false>, mixSpan<2, true>}};
+constexpr MixSpan kMixSpans[2][2] = {{mixSpan<0, false>, mixSpan<0, true>},
+                                     {mixSpan<1, false>, mixSpan<1, true>}};
+
+// One read of a bed's span with its gains into each channel, per unit of int16 sample, at the
+// span's start, and their change per frame.
+struct WalkGains {
+    const std::int16_t* source;
+    float left;
+    float right;
+    float stepLeft;
+    float stepRight;
+};
+
+// Adds count frames of one or two reads of a bed into the sums in one pass. Channels is the
+// buffer's: a mono read goes to both channels at its gains, a stereo read channel by channel.
+template <int Channels, int Reads, bool Ramping>
+void mixWalkSpan(const WalkGains* reads, std::size_t count, float* __restrict left,
+                 float* __restrict right) {
+    const std::int16_t* __restrict first = reads[0].source;
+    const std::int16_t* __restrict second = reads[Reads - 1].source;
+    const WalkGains a = reads[0];
+    const WalkGains b = reads[Reads - 1];
+    // An int counter: its conversion to float vectorises, a size_t's does not.
+    const int frames = static_cast<int>(count);
+    for (int i = 0; i < frames; ++i) {
+        // Ramping gains are worked out from the span's start, so they never drift.
+        float aLeft = a.left, aRight = a.right, bLeft = b.left, bRight = b.right;
+        if constexpr (Ramping) {
+            const float frame = float(i);
+            aLeft += frame * a.stepLeft;
+            aRight += frame * a.stepRight;
+            bLeft += frame * b.stepLeft;
+            bRight += frame * b.stepRight;
+        }
+        const float firstLeft = first[Channels * i];
+        const float firstRight = Channels == 2 ? float(first[Channels * i + 1]) : firstLeft;
+        float sumLeft = firstLeft * aLeft;
+        float sumRight = firstRight * aRight;
+        if constexpr (Reads == 2) {
+            const float secondLeft = second[Channels * i];
+            const float secondRight = Channels == 2 ? float(second[Channels * i + 1]) : secondLeft;
+            sumLeft += secondLeft * bLeft;
+            sumRight += secondRight * bRight;
+        }
+        left[i] += sumLeft;
+        right[i] += sumRight;
+    }
+}
+
+using MixWalkSpan = void (*)(const WalkGains*, std::size_t, float*, float*);
+// [channels - 1][reads - 1][ramping]
+constexpr MixWalkSpan kMixWalkSpans[2][2][2] = {
+    {{mixWalkSpan<1, 1, false>, mixWalkSpan<1, 1, true>},
+     {mixWalkSpan<1, 2, false>, mixWalkSpan<1, 2, true>}},
+    {{mixWalkSpan<2, 1, false>, mixWalkSpan<2, 1, true>},
+     {mixWalkSpan<2, 2, false>, mixWalkSpan<2, 2, true>}}};
 
 } // namespace
 
@@ -98,10 +138,11 @@ bool VoiceMixer::want(int voice, Edit edit) {
     return true;
 }
 
-bool VoiceMixer::attach(int voice, const SampleBuffer* buffer, WideRead wide) {
-    return want(voice, [buffer, wide](WantedVoice& wanted) {
+bool VoiceMixer::attach(int voice, const SampleBuffer* buffer,
+                        std::optional<std::uint64_t> bedSeed) {
+    return want(voice, [buffer, bedSeed](WantedVoice& wanted) {
         wanted.buffer = buffer;
-        wanted.wide = wide;
+        wanted.bedSeed = bedSeed;
         ++wanted.attachCount;
         wanted.playing = false; // attach stops the voice, whatever was wanted before
     });
@@ -174,7 +215,7 @@ void VoiceMixer::takeWantedStates() noexcept {
 void VoiceMixer::follow(Voice& voice, const WantedVoice& wanted) noexcept {
     if (wanted.attachCount != voice.attachCount) {
         voice.attachCount = wanted.attachCount;
-        takeBuffer(voice, wanted.buffer, wanted.wide);
+        takeBuffer(voice, wanted.buffer, wanted.bedSeed);
     }
     if (wanted.volume != voice.volume || wanted.pan.left != voice.pan.left ||
         wanted.pan.right != voice.pan.right)
@@ -210,6 +251,9 @@ void VoiceMixer::play(Voice& voice, bool looping) noexcept {
         return;
     }
     if (voice.position >= voice.frames) voice.position = 0;
+    // After playing straight on once, a bed walks on from where that left it.
+    if (voice.walked && looping && voice.walk.position() != voice.position)
+        voice.walk.moveTo(voice.position);
     voice.sounding = true;
     voice.rampLeft = 0;
     voice.gain = targetOf(voice);
@@ -219,13 +263,13 @@ void VoiceMixer::play(Voice& voice, bool looping) noexcept {
     }
 }
 
-void VoiceMixer::takeBuffer(Voice& voice, const SampleBuffer* buffer, WideRead wide) noexcept {
+void VoiceMixer::takeBuffer(Voice& voice, const SampleBuffer* buffer,
+                            std::optional<std::uint64_t> bedSeed) noexcept {
     voice.samples = buffer ? buffer->samples.data() : nullptr;
     voice.frames = buffer ? buffer->frames() : 0;
     voice.channels = buffer ? std::clamp(buffer->channels, 1, 2) : 1;
-    const bool wideFits = voice.channels == 1 && wide.wide() && wide.aheadFrames < voice.frames;
-    voice.layout = voice.channels == 2 ? Stereo : wideFits ? Wide : Mono;
-    voice.wide = wideFits ? wide : WideRead{};
+    voice.layout = voice.channels == 2 ? Stereo : Mono;
+    voice.walked = buffer && bedSeed && voice.walk.begin(*buffer, *bedSeed, true);
     voice.position = 0;
     voice.sounding = voice.stopping = false;
     voice.rampLeft = 0;
@@ -251,36 +295,34 @@ void VoiceMixer::fadeOutToStop(Voice& voice) noexcept {
     }
 }
 
+// Where a ramping span has ended: the gains have moved on by it, and at the ramp's end they are
+// the target and a voice fading out to a stop falls silent.
+void VoiceMixer::endRampedSpan(Voice& voice, std::int64_t count) noexcept {
+    voice.rampLeft -= static_cast<int>(count);
+    if (voice.rampLeft == 0) {
+        voice.gain = targetOf(voice);
+        if (voice.stopping) voice.sounding = voice.stopping = false;
+    }
+}
+
 // A voice's frames go out in spans that end where a read wraps round the buffer, where a ramp
 // ends, or where the block ends.
 void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
+    if (voice.walked && voice.looping) return mixWalk(voice, frames);
     std::size_t done = 0;
     while (done < frames && voice.sounding) {
         std::size_t count = std::min<std::size_t>(frames - done, voice.frames - voice.position);
-        SpanReads reads{voice.samples + voice.position * voice.channels, nullptr, voice.wide.common,
-                        voice.wide.ahead};
-        if (voice.layout == Wide) {
-            std::int64_t ahead = voice.position + voice.wide.aheadFrames;
-            if (ahead >= voice.frames) ahead -= voice.frames;
-            count = std::min<std::size_t>(count, voice.frames - ahead);
-            reads.ahead = voice.samples + ahead;
-        }
         const bool ramping = voice.rampLeft > 0;
         if (ramping) count = std::min<std::size_t>(count, voice.rampLeft);
         const bool silent = !ramping && voice.gain.left == 0.0f && voice.gain.right == 0.0f;
         if (!silent) {
-            kMixSpans[voice.layout][ramping](reads, count, left_.data() + done,
-                                             right_.data() + done, voice.gain, voice.step);
+            kMixSpans[voice.layout][ramping](voice.samples + voice.position * voice.channels, count,
+                                             left_.data() + done, right_.data() + done, voice.gain,
+                                             voice.step);
         }
         voice.position += static_cast<std::int64_t>(count);
         done += count;
-        if (ramping) {
-            voice.rampLeft -= static_cast<int>(count);
-            if (voice.rampLeft == 0) {
-                voice.gain = targetOf(voice);
-                if (voice.stopping) voice.sounding = voice.stopping = false;
-            }
-        }
+        if (ramping) endRampedSpan(voice, static_cast<std::int64_t>(count));
         if (voice.position == voice.frames) {
             if (voice.looping) {
                 voice.position = 0;
@@ -288,6 +330,53 @@ void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
                 voice.sounding = voice.stopping = false;
                 voice.rampLeft = 0;
             }
+        }
+    }
+}
+
+// A bed's frames go out in spans that also end wherever its walk turns or a read wraps; each span
+// adds the walk's reads, two at a time, at the voice's gains times the reads' shares.
+void VoiceMixer::mixWalk(Voice& voice, std::size_t frames) noexcept {
+    std::size_t done = 0;
+    while (done < frames && voice.sounding) {
+        std::int64_t count = static_cast<std::int64_t>(frames - done);
+        const bool ramping = voice.rampLeft > 0;
+        if (ramping) count = std::min<std::int64_t>(count, voice.rampLeft);
+        std::array<BedWalk::Read, BedWalk::kMaxReads> reads;
+        const int readCount = voice.walk.reads(count, reads);
+        const bool silent = !ramping && voice.gain.left == 0.0f && voice.gain.right == 0.0f;
+        if (!silent) {
+            const StereoGains from = voice.gain;
+            const float steps = ramping ? float(count) : 0.0f;
+            const StereoGains to = {from.left + voice.step.left * steps,
+                                    from.right + voice.step.right * steps};
+            std::array<WalkGains, BedWalk::kMaxReads> gains;
+            bool moving = ramping;
+            const float perFrame = 1.0f / float(count);
+            for (int r = 0; r < readCount; ++r) {
+                const BedWalk::Read& read = reads[r];
+                const float startLeft = from.left * read.shareFrom * read.toLeft * kSampleScale;
+                const float startRight = from.right * read.shareFrom * read.toRight * kSampleScale;
+                const float endLeft = to.left * read.shareTo * read.toLeft * kSampleScale;
+                const float endRight = to.right * read.shareTo * read.toRight * kSampleScale;
+                gains[r] = {voice.samples + read.frame * voice.channels, startLeft, startRight,
+                            (endLeft - startLeft) * perFrame, (endRight - startRight) * perFrame};
+                moving = moving || read.shareFrom != read.shareTo;
+            }
+            for (int r = 0; r < readCount; r += 2) {
+                const int pair = std::min(2, readCount - r);
+                kMixWalkSpans[voice.channels - 1][pair - 1][moving](
+                    gains.data() + r, static_cast<std::size_t>(count), left_.data() + done,
+                    right_.data() + done);
+            }
+        }
+        voice.walk.advance(count);
+        voice.position = voice.walk.position();
+        done += static_cast<std::size_t>(count);
+        if (ramping) {
+            voice.gain = {voice.gain.left + voice.step.left * float(count),
+                          voice.gain.right + voice.step.right * float(count)};
+            endRampedSpan(voice, count);
         }
     }
 }
@@ -317,7 +406,10 @@ void VoiceMixer::skip(Voice& voice, std::int64_t frames) noexcept {
         if (voice.stopping) frames = ramped;
     }
     const std::int64_t end = voice.position + frames;
-    if (voice.looping) {
+    if (voice.walked && voice.looping) {
+        voice.walk.advance(frames);
+        voice.position = voice.walk.position();
+    } else if (voice.looping) {
         voice.position = end % voice.frames;
     } else {
         voice.position = std::min(end, voice.frames);

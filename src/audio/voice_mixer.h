@@ -21,10 +21,11 @@
 // attach is skipped (not even the start of a fade-out is heard), and a voice that starts takes its
 // latest volume and pan at once.
 //
-// A mono loop may be given a wide read (wide_read.h): its right channel then blends the moment
-// the left plays with a second read of the same buffer further on, which wraps round the loop as
-// sample-accurately as the first. Position, stop and resume go by the first read; the second
-// follows it at its fixed distance. Volume and pan apply to the two channels as to any voice.
+// A loop attached with a bed seed is a bed: played looping it never goes straight round but walks
+// through its buffer in an order that keeps changing, and a mono bed is heard wide by two walks
+// (bed_walk.h). Its position is where its first walk reads; stop and resume keep the walk where it
+// was. Played once, a bed plays its buffer straight on from its position like any voice. Volume
+// and pan apply to a bed's two channels as to any voice.
 //
 // Besides the voices, the mixer plays one stream source when it is given one (the recorder's
 // playback): it is added after the capture tap has taken the block, so the tap hears the voices
@@ -44,6 +45,7 @@
 // is never touched). The render path takes no lock, allocates nothing, does no I/O and no logging.
 #pragma once
 
+#include "audio/bed_walk.h"
 #include "audio/capture_sink.h"
 #include "audio/decibels.h"
 #include "audio/output_fade.h"
@@ -52,12 +54,12 @@
 #include "audio/stream_source.h"
 #include "audio/triple_buffer.h"
 #include "audio/wanted_voice.h"
-#include "audio/wide_read.h"
 
 #include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace sylvane::audio {
@@ -78,9 +80,10 @@ class VoiceMixer {
 
     // Gives the voice a buffer (nullptr takes it away): the voice stops, its position goes back to
     // zero. The buffer must stay alive, unchanged, until the voice has another buffer and a block
-    // has been rendered since, or until no device renders the mixer any more. A wide read counts
-    // only for a mono buffer longer than its aheadFrames.
-    bool attach(int voice, const SampleBuffer* buffer, WideRead wide = {});
+    // has been rendered since, or until no device renders the mixer any more. With a bed seed the
+    // buffer is a bed, walked with that seed (a loop too short to walk plays straight round).
+    bool attach(int voice, const SampleBuffer* buffer,
+                std::optional<std::uint64_t> bedSeed = std::nullopt);
     bool playLooping(int voice);
     bool playOnce(int voice);
     bool stop(int voice);
@@ -131,7 +134,7 @@ class VoiceMixer {
 
   private:
     // How a voice's frames become left and right.
-    enum Layout { Mono, Stereo, Wide };
+    enum Layout { Mono, Stereo };
 
     // Audio-thread state of one voice.
     struct Voice {
@@ -139,7 +142,8 @@ class VoiceMixer {
         std::int64_t frames = 0;
         int channels = 1;
         Layout layout = Mono;
-        WideRead wide;
+        bool walked = false; // a bed: played looping, it walks
+        BedWalk walk;
         std::int64_t position = 0;
         bool sounding = false;
         bool looping = false;
@@ -161,7 +165,8 @@ class VoiceMixer {
     // Audio thread: the voices follow their latest wanted states.
     void takeWantedStates() noexcept;
     void follow(Voice& voice, const WantedVoice& wanted) noexcept;
-    void takeBuffer(Voice& voice, const SampleBuffer* buffer, WideRead wide) noexcept;
+    void takeBuffer(Voice& voice, const SampleBuffer* buffer,
+                    std::optional<std::uint64_t> bedSeed) noexcept;
     void takeGains(Voice& voice, float volume, StereoGains pan) noexcept;
     void play(Voice& voice, bool looping) noexcept;
     static void skip(Voice& voice, std::int64_t frames) noexcept;
@@ -169,6 +174,8 @@ class VoiceMixer {
     void rampTo(Voice& voice, StereoGains target) noexcept;
     static StereoGains targetOf(const Voice& voice) noexcept;
     void mixVoice(Voice& voice, std::size_t frames) noexcept;
+    void mixWalk(Voice& voice, std::size_t frames) noexcept;
+    static void endRampedSpan(Voice& voice, std::int64_t count) noexcept;
     void clipInto(float* interleavedStereo, std::size_t frames) noexcept;
     void renderBlock(float* interleavedStereo, std::size_t frames) noexcept;
     bool publish() noexcept; // whether any voice sounds

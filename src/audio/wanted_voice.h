@@ -1,8 +1,8 @@
-// A voice as the user-interface thread wants it: which buffer (and whether a mono loop is heard
-// wide), playing or stopped, looping or once, at which volume and pan. Every command of the voice
-// mixer edits this state and publishes it whole; the audio thread compares the latest one with what
-// it last took and makes the voice follow, so a stretch in which nothing renders loses nothing,
-// however many commands it sees.
+// A voice as the user-interface thread wants it: which buffer (and whether its loop is walked as
+// a bed, with which seed), playing or stopped, looping or once, at which volume and pan. Every
+// command of the voice mixer edits this state and publishes it whole; the audio thread compares the
+// latest one with what it last took and makes the voice follow, so a stretch in which nothing
+// renders loses nothing, however many commands it sees.
 //
 // Attach and play are events as well as states - attach sends the position back to zero, and a
 // play must start a voice that has played to its end again even when it was already wanted
@@ -12,15 +12,15 @@
 
 #include "audio/decibels.h"
 #include "audio/sample_buffer.h"
-#include "audio/wide_read.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace sylvane::audio {
 
 struct WantedVoice {
     const SampleBuffer* buffer = nullptr;
-    WideRead wide; // as the last attach gave it
+    std::optional<std::uint64_t> bedSeed; // as the last attach gave it
     std::uint32_t attachCount = 0;
     std::uint32_t playCount = 0;
     bool playing = false; // a play came after the last stop and the last attach

@@ -76,6 +76,8 @@ LoadedWave loadWave(const std::filesystem::path& path, LoadAs loadAs) {
     }
     // A truncated file reads as fewer frames; one that yields none holds no sound.
     if (buffer->frames() == 0) return failure(path, "holds no sound");
+    if (loadAs == LoadAs::Loop)
+        buffer->joins = joinMapOf(buffer->samples.data(), buffer->frames(), buffer->channels);
     return {std::move(buffer), {}};
 }
 

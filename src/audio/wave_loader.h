@@ -1,6 +1,6 @@
 // Wave loading: any wave file libsndfile reads (8, 16 or 24-bit PCM, float; mono or stereo; any
 // rate from 1000 to 384 000 Hz) becomes one immutable sample buffer at the mix rate, in 16 bits. A
-// loop is resampled as a circle so its seam stays clean.
+// loop is resampled as a circle so its seam stays clean, and gets its join map (join_map.h).
 #pragma once
 
 #include "audio/sample_buffer.h"

@@ -24,6 +24,8 @@ SoundscapeRender::SoundscapeRender(std::filesystem::path programFolder, std::uin
                          [this] { queue_.runDue(); }, std::move(settingsFile), nullptr,
                          std::filesystem::temp_directory_path()});
     program_->console().random() = RandomSource(seed);
+    // The beds' walks too: the same seed walks them the same way.
+    program_->engine().seedBeds(seed);
 }
 
 std::optional<std::string> SoundscapeRender::start(const SetUp& setUp) {

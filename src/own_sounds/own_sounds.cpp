@@ -101,8 +101,6 @@ void OwnSounds::useFile(std::string_view control, const std::filesystem::path& f
         import.sound = importSoundFile(import.source, import.loop);
         if (import.sound.buffer) {
             import.stored = storeSound(folder, import.entry, *import.sound.buffer);
-            // Reading a long bed through for its wide read stays off the interface thread too.
-            if (import.loop) import.wide = audio::wideReadOf(*import.sound.buffer);
         }
         import.done.store(true, std::memory_order_release);
     });
@@ -149,7 +147,7 @@ void OwnSounds::takeImportedSound(Import& import) {
     if (const auto old = slots_.find(import.entry); old != slots_.end())
         removeStored(old->second.storedFile);
     slots_ = std::move(changed);
-    engine_.replaceBuffer(import.entry, import.sound.buffer, import.wide);
+    engine_.replaceBuffer(import.entry, import.sound.buffer);
     showSound(import.entry, &slots_[import.entry]);
 }
 

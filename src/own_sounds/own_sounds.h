@@ -16,7 +16,6 @@
 // work runs on its worker thread, which touches nothing here but its own record.
 #pragma once
 
-#include "audio/wide_read.h"
 #include "core/control_actions.h"
 #include "own_sounds/slot_file.h"
 #include "own_sounds/sound_import.h"
@@ -95,9 +94,8 @@ class OwnSounds final : public ControlActions {
         std::string name;
         std::filesystem::path source;
         bool loop = false;
-        ImportedSound sound;  // made on the worker
-        audio::WideRead wide; // made on the worker, for a background bed
-        StoredSound stored;   // made on the worker
+        ImportedSound sound; // made on the worker
+        StoredSound stored;  // made on the worker
         std::atomic<bool> done{false};
     };
 

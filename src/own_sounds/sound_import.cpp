@@ -43,6 +43,11 @@ ImportedSound made(DecodedSound sound, bool loop) {
                        const float value = std::round(sample * 32767.0f + dither.next());
                        return static_cast<std::int16_t>(std::clamp(value, -32768.0f, 32767.0f));
                    });
+    // A loop may be a background bed, whose walk needs the map; it reads the whole sound, here
+    // on the importer's thread rather than the interface thread's.
+    if (loop)
+        buffer->joins =
+            audio::joinMapOf(buffer->samples.data(), buffer->frames(), buffer->channels);
     return {std::move(buffer), {}};
 }
 

@@ -1,12 +1,12 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
 // restarts, the output fade and level, the soft clip and the capture tap, frames skipped after the
-// device slept, rendered to float and to 16-bit output; beds heard wide; and the recorder's capture
+// device slept, rendered to float and to 16-bit output; beds walking their loops (turning, fading,
+// choosing where to go on) and heard wide, stereo beds too; and the recorder's capture
 // device recording the mix and playing it back.
 #include "allocation_counter.h"
 #include "audio/capture_device.h"
 #include "audio/offline_output.h"
 #include "audio/voice_mixer.h"
-#include "audio/wide_read.h"
 #include "audio_fixtures.h"
 
 #include <algorithm>
@@ -86,14 +86,21 @@ TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
     EXPECT_NE(sink.sum, 0.0) << "the voices did sound";
 }
 
-TEST(RenderPath, WideBedsRenderWithoutAllocating) {
+TEST(RenderPath, WalkingBedsRenderWithoutAllocating) {
     constexpr int kBeds = 14;
     std::vector<SampleBuffer> loops;
-    std::vector<WideRead> wides;
     for (int v = 0; v < kBeds; ++v) {
-        loops.push_back(audio::testing::noiseBuffer(kMixRate / 2 + 331 * v, v, 0.2f));
-        wides.push_back(wideReadOf(loops.back()));
-        ASSERT_TRUE(wides.back().wide()) << "bed " << v;
+        // Two-second loops walk in half-second to one-second stretches: many turns in a round.
+        SampleBuffer loop = audio::testing::noiseBuffer(2 * kMixRate + 331 * v, v, 0.2f);
+        if (v % 5 == 4) { // a stereo bed
+            const std::vector<std::int16_t> mono = loop.samples;
+            loop.channels = 2;
+            loop.samples.clear();
+            for (std::size_t t = 0; t < mono.size(); ++t)
+                loop.samples.insert(loop.samples.end(), {mono[t], mono[mono.size() - 1 - t]});
+        }
+        loop.joins = joinMapOf(loop.samples.data(), loop.frames(), loop.channels);
+        loops.push_back(std::move(loop));
     }
     auto mixer = std::make_unique<VoiceMixer>();
     SummingSink sink;
@@ -103,18 +110,21 @@ TEST(RenderPath, WideBedsRenderWithoutAllocating) {
 
     startCountingAllocations();
     for (int v = 0; v < kBeds; ++v) {
-        mixer->attach(v, &loops[v], wides[v]);
+        mixer->attach(v, &loops[v], 1000 + v);
         mixer->setVolume(v, volumeGain(-200 * v));
         mixer->playLooping(v);
     }
-    // Long enough for both reads of every bed to wrap several times.
-    for (int round = 0; round < 40; ++round) {
+    // About 15 s: every walk turns a dozen times, with stops, resumes and gains on the way.
+    for (int round = 0; round < 80; ++round) {
         mixer->render(std::span<float>(floatOut));
         mixer->render(std::span<std::int16_t>(intOut));
         const int v = round % kBeds;
         if (round % 3 == 0) mixer->stop(v);
         if (round % 3 == 2) mixer->playLooping((v + kBeds - 2) % kBeds);
+        if (round % 11 == 5) mixer->playOnce(v); // straight on, then walking again
         mixer->setPan(v, panGains(round * 150 - 3000));
+        // A sleeping device's frames: the walks turn through them without a sound.
+        if (round % 7 == 0) mixer->skipFrames(30000 + 997 * round);
     }
     const std::uint64_t allocations = stopCountingAllocations();
 

@@ -30,6 +30,7 @@ SampleBuffer tone(std::int64_t frames, int channels) {
 TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
     const SampleBuffer mono = tone(5000, 1);
     const SampleBuffer stereo = tone(7000, 2);
+    const SampleBuffer bed = tone(kMixRate + 500, 1); // long enough to walk, in short stretches
     VoiceMixer mixer;
     CountingSink sink;
     std::atomic<bool> done{false};
@@ -47,10 +48,13 @@ TEST(MixerThreads, CommandsFromOneThreadWhileAnotherRenders) {
     std::int64_t positions = 0;
     for (int round = 0; round < kRounds; ++round) {
         const int voice = round % VoiceMixer::kVoiceCount;
-        // Every fourth mono voice is a bed heard wide, its second read 1200 frames on.
+        // Every fourth voice is a bed walking its loop.
         if (round < VoiceMixer::kVoiceCount)
-            mixer.attach(voice, voice % 2 ? &stereo : &mono,
-                         voice % 4 == 0 ? WideRead{1200, 0.6f, 0.8f} : WideRead{});
+            mixer.attach(voice,
+                         voice % 4 == 0 ? &bed
+                         : voice % 2    ? &stereo
+                                        : &mono,
+                         voice % 4 == 0 ? std::optional<std::uint64_t>{voice} : std::nullopt);
         switch (round % 5) {
         case 0:
             mixer.playLooping(voice);

@@ -2,7 +2,6 @@
 // loading the catalogue and its failures, entry and group volumes, pans, release.
 #include "audio/engine.h"
 #include "audio/offline_output.h"
-#include "audio/wide_read.h"
 #include "audio_fixtures.h"
 #include "core/clock.h"
 #include "core/paths.h"
@@ -193,7 +192,7 @@ TEST(EngineSound, EntryVolumeAndPanInTheProgramsUnits) {
     EXPECT_NEAR(right, -10.0, 0.001);
 }
 
-TEST(EngineSound, BedsAreHeardWideAndOneShotsAndTheAlarmKeepTheirOwnChannels) {
+TEST(EngineSound, BedsWalkHeardWideAndOneShotsAndTheAlarmKeepTheirOwnChannels) {
     TempFolder folder;
     const std::vector<float> fire = testing::noise(10 * kMixRate, 1, kCatalogueLevel);
     testing::writeWave(programFile(folder.path(), "\\fire.wav"), {SF_FORMAT_PCM_16, 1, kMixRate},
@@ -211,8 +210,11 @@ TEST(EngineSound, BedsAreHeardWideAndOneShotsAndTheAlarmKeepTheirOwnChannels) {
     const double width = testing::correlation(left, right);
     EXPECT_GE(width, 0.3);
     EXPECT_LE(width, 0.9);
-    EXPECT_NEAR(testing::levelDifferenceDb(left, right), 0.0, 0.01) << "equal power";
-    EXPECT_NEAR(testing::levelDifferenceDb(fire, left), 0.0, 0.01) << "the bed's own level";
+    // The two channels hear mostly different stretches of the loop: equal in power to within
+    // what ten seconds of different noise differ by.
+    EXPECT_NEAR(testing::levelDifferenceDb(left, right), 0.0, 0.2) << "equal power";
+    EXPECT_NEAR(testing::levelDifferenceDb(fire, left), 0.0, 0.2) << "the bed's own level";
+    EXPECT_LT(testing::correlation(fire, left), 0.8) << "the bed walks, not straight through";
 
     rig.engine.stop(1);
     rig.heard(100);
@@ -300,31 +302,52 @@ TEST(EngineReplacing, APlayingLoopGoesOnWithTheNewSoundAtItsVolumeAndTheOldBuffe
     EXPECT_TRUE(kit.expired());
 }
 
-TEST(EngineReplacing, AMonoSoundInABedIsHeardWideWhetherItsWideReadComesGivenOrNot) {
+TEST(EngineReplacing, AMonoSoundInABedIsHeardWideWithOrWithoutItsJoinMap) {
     TempFolder folder;
     writeCatalogue(folder.path());
     EngineRig rig;
     ASSERT_TRUE(rig.start(folder.path()).ok);
-    const auto own = std::make_shared<SampleBuffer>(testing::noiseBuffer(10 * kMixRate, 4, 0.25f));
-    for (bool given : {false, true}) {
-        if (given)
-            rig.engine.replaceBuffer(1, own, wideReadOf(*own));
-        else
-            rig.engine.replaceBuffer(1, own);
+    const auto plain =
+        std::make_shared<SampleBuffer>(testing::noiseBuffer(10 * kMixRate, 4, 0.25f));
+    auto mapped = std::make_shared<SampleBuffer>(*plain);
+    mapped->joins = joinMapOf(mapped->samples.data(), mapped->frames(), 1);
+    for (const auto& own : {std::shared_ptr<const SampleBuffer>(plain),
+                            std::shared_ptr<const SampleBuffer>(mapped)}) {
+        rig.engine.replaceBuffer(1, own);
         rig.engine.playLooping(1);
         const std::vector<float> bed = rig.heard(10000);
         const double width =
             testing::correlation(testing::channelOf(bed, 0), testing::channelOf(bed, 1));
-        EXPECT_GE(width, 0.3) << given;
-        EXPECT_LE(width, 0.9) << given;
+        EXPECT_GE(width, 0.3) << own->joins.empty();
+        EXPECT_LE(width, 0.9) << own->joins.empty();
         rig.engine.stop(1);
     }
     rig.heard(100); // the bed's fade-out
-    // A random sound's one-shot plays its own channels: the given wide read counts for beds only.
-    rig.engine.replaceBuffer(16, own, wideReadOf(*own));
+    // A random sound's one-shot plays its own channels: only beds are heard wide.
+    rig.engine.replaceBuffer(16, mapped);
     rig.engine.playOnce(16);
     const std::vector<float> once = rig.heard(500);
     EXPECT_EQ(testing::channelOf(once, 0), testing::channelOf(once, 1));
+}
+
+// An export renders with an engine of its own: the same bed seed must walk a bed the same way,
+// sample for sample, and another seed another way.
+TEST(EngineReplacing, TheSameBedSeedWalksABedTheSameWayAndAnotherSeedAnother) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    auto own = std::make_shared<SampleBuffer>(testing::noiseBuffer(10 * kMixRate, 4, 0.25f));
+    own->joins = joinMapOf(own->samples.data(), own->frames(), 1);
+    const auto walked = [&](std::uint64_t seed) {
+        EngineRig rig;
+        rig.engine.seedBeds(seed);
+        EXPECT_TRUE(rig.start(folder.path()).ok);
+        rig.engine.replaceBuffer(1, own);
+        rig.engine.playLooping(1);
+        return rig.heard(20000);
+    };
+    const std::vector<float> first = walked(5);
+    EXPECT_EQ(first, walked(5));
+    EXPECT_NE(first, walked(6));
 }
 
 TEST(EngineReplacing, AStoppedOrOneShotEntryStaysSilentAndNothingReplacesAMissingBuffer) {

@@ -1,0 +1,70 @@
+// Working out a loop's join map, and comparing two places of it.
+#include "audio/join_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sylvane::audio {
+
+namespace {
+
+// The bands are split by two one-pole low-passes: below about 400 Hz, 400 Hz to 3 kHz, above.
+constexpr double kLowSplit = 0.0554;  // 1 - exp(-2 pi 400 / 44100)
+constexpr double kHighSplit = 0.3478; // 1 - exp(-2 pi 3000 / 44100)
+constexpr double kFloorDb = -127.0;
+
+std::uint8_t halfDecibels(double meanSquare) {
+    const double db = 10.0 * std::log10(meanSquare / (32768.0 * 32768.0) + 1e-13);
+    return static_cast<std::uint8_t>(std::clamp(std::lround(2.0 * (db - kFloorDb)), 0L, 255L));
+}
+
+} // namespace
+
+JoinMap joinMapOf(const std::int16_t* samples, std::int64_t frames, int channels) {
+    JoinMap map;
+    if (frames < kJoinHop || channels < 1) return map;
+    const auto at = [&](std::int64_t t) {
+        const std::int16_t* frame = samples + t * channels;
+        return channels == 2 ? 0.5 * (double(frame[0]) + double(frame[1])) : double(frame[0]);
+    };
+    double low = 0.0;
+    double belowHigh = 0.0;
+    // The filters settle over the loop's last stretch first: the loop goes on from there.
+    for (std::int64_t t = frames - kJoinHop; t < frames; ++t) {
+        low += kLowSplit * (at(t) - low);
+        belowHigh += kHighSplit * (at(t) - belowHigh);
+    }
+    const std::int64_t count = frames / kJoinHop;
+    map.stretches.resize(static_cast<std::size_t>(count));
+    for (std::int64_t s = 0; s < count; ++s) {
+        double sums[3] = {0.0, 0.0, 0.0};
+        for (std::int64_t t = s * kJoinHop; t < (s + 1) * kJoinHop; ++t) {
+            const double x = at(t);
+            low += kLowSplit * (x - low);
+            belowHigh += kHighSplit * (x - belowHigh);
+            const double bands[3] = {low, belowHigh - low, x - belowHigh};
+            for (int b = 0; b < 3; ++b)
+                sums[b] += bands[b] * bands[b];
+        }
+        for (int b = 0; b < 3; ++b)
+            map.stretches[s][b] = halfDecibels(sums[b] / kJoinHop);
+    }
+    return map;
+}
+
+float JoinMap::distance(std::int64_t from, std::int64_t to, std::int64_t frames) const noexcept {
+    if (stretches.empty()) return 0.0f;
+    const auto count = static_cast<std::int64_t>(stretches.size());
+    const std::int64_t hops = std::max<std::int64_t>(1, (frames + kJoinHop - 1) / kJoinHop);
+    int sums[3] = {0, 0, 0};
+    for (std::int64_t h = 0; h < hops; ++h) {
+        const auto& a = stretches[static_cast<std::size_t>((from / kJoinHop + h) % count)];
+        const auto& b = stretches[static_cast<std::size_t>((to / kJoinHop + h) % count)];
+        for (int band = 0; band < 3; ++band)
+            sums[band] += int(a[band]) - int(b[band]);
+    }
+    // Half decibels, summed over the stretches: the mean difference per band, added up.
+    return float(std::abs(sums[0]) + std::abs(sums[1]) + std::abs(sums[2])) / (2.0f * float(hops));
+}
+
+} // namespace sylvane::audio

@@ -1,0 +1,31 @@
+// A loop's join map: the level of its low, middle and high frequencies in every stretch of
+// kJoinHop frames, worked out once when the loop is loaded. A bed's walk (bed_walk.h) joins one
+// stretch of the loop to another with a crossfade; with the map it picks, among a few random
+// places to go on from, the one whose level and spectrum come closest to what is fading out, so
+// the join is not heard. The map costs 3 bytes per kJoinHop frames: 0.04 % of the samples.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace sylvane::audio {
+
+inline constexpr std::int64_t kJoinHop = 4096; // ≈ 93 ms at the mix rate
+
+struct JoinMap {
+    // Per stretch: the level of each band in half decibels above -127 dBFS (0 for quieter).
+    std::vector<std::array<std::uint8_t, 3>> stretches;
+
+    bool empty() const { return stretches.empty(); }
+    // How far apart, in decibels summed over the bands, the loop sounds over `frames` frames from
+    // `from` and over as many from `to` (both wrapping round the loop); 0 for an empty map.
+    // Reads the map only: no allocation, fit for the audio thread.
+    float distance(std::int64_t from, std::int64_t to, std::int64_t frames) const noexcept;
+};
+
+// The map of a loop of interleaved 16-bit frames (mono or stereo; stereo is mapped by its middle).
+// User-interface or loading thread; one pass over the samples.
+JoinMap joinMapOf(const std::int16_t* samples, std::int64_t frames, int channels);
+
+} // namespace sylvane::audio
