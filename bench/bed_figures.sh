@@ -4,7 +4,7 @@
 # renders), and for each the worst correlation of a 30-s stretch with any 30-s stretch more than
 # 60 s away (beside the same figure for the loop played straight round), the left/right width and
 # balance, the joins' level step and spectral distance against the loop's own, and the onset
-# envelopes' echo figure. The kit check kit_beds runs the same for ten minutes.
+# envelopes' echo figure. `bed_figures SECONDS --check` fails when a bed misses a figure.
 #   bench/bed_figures.sh [HOURS]      (default 8)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
