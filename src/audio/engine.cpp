@@ -6,6 +6,7 @@
 #include "audio/shared_waves.h"
 #include "core/paths.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -257,13 +258,16 @@ void Engine::release() {
     ready_ = false;
     if (!device_ && !root_) return;
     // Closing the output waits for the sound system, which may never answer (a stopped sound
-    // server): it runs on a helper thread with the same deadline as opening. Past it the device
+    // server): it runs on a helper thread with a deadline, as opening does. Past it the device
     // is left to its helper and may still render the mixer, so nothing it uses is let go.
     struct Output {
         std::unique_ptr<OutputDevice> device;
         std::unique_ptr<AudioSystem> root;
     };
     auto output = std::make_shared<Output>(Output{std::move(device_), std::move(root_)});
+    // A closing program waits less than an opening one: the settings are already written.
+    const auto openingDeadline = systemCalls_.deadline();
+    systemCalls_.setDeadline(std::min(openingDeadline, kReleaseDeadline));
     const bool released = systemCalls_
                               .run<bool>([output] {
                                   output->device.reset(); // the device first, then its root
@@ -271,6 +275,7 @@ void Engine::release() {
                                   return true;
                               })
                               .has_value();
+    systemCalls_.setDeadline(openingDeadline);
     if (!released) {
         heldOutput_ = std::move(output);
         return;

@@ -70,6 +70,8 @@ class Engine {
     // failed opening), and until its late call has returned the next opening fails at once and
     // the next list is empty; see system_calls.h.
     static constexpr std::chrono::milliseconds kSystemDeadline{3000};
+    // How long closing waits for the sound system to let go of the output.
+    static constexpr std::chrono::milliseconds kReleaseDeadline{2000};
     void setSystemDeadline(std::chrono::milliseconds deadline) {
         systemCalls_.setDeadline(deadline);
     }

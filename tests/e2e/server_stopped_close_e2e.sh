@@ -2,7 +2,7 @@
 # End to end: closing while the sound server does not answer. The real program on Xvfb plays on a
 # private sound server (PulseAudio or PipeWire); the server is stopped (SIGSTOP), as a hung server
 # is, and the program is asked to close: it writes its settings, lets go of the output within its deadline and ends
-# within 5 s with status 0, saying so in one line on stderr.
+# within 5 s with status 0, saying in one line on stderr when it had to leave the output behind.
 #   server_stopped_close_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
@@ -40,8 +40,13 @@ check "it exits with status 0 (got $status)" test "$status" -eq 0
 check "the settings are written, Surf ticked" \
     test "$(tr -d '\r\n' < "$settings" | cut -d, -f29)" = "1"
 said="$(grep -c 'did not release the output' "$work/stderr.log")"
-check "stderr says once that the output was left to the sound system (said $said times)" \
-    test "$said" -eq 1
+# PulseAudio's client waits for the stopped server, so the deadline is met and said once;
+# PipeWire's lets go of the output at once and there is nothing to say.
+expected=1
+[[ "$sound_server" == pipewire ]] && expected="0 or 1"
+said_as_expected() { [[ "$said" -eq 1 || ( "$sound_server" == pipewire && "$said" -eq 0 ) ]]; }
+check "stderr says $expected times that the output was left to the sound system (said $said)" \
+    said_as_expected
 continue_sound_server
 cat "$work/stderr.log" >> "$work/program.log"
 finish_checks
