@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: closing while the sound server does not answer. The real program on Xvfb plays on a
 # private sound server (PulseAudio or PipeWire); the server is stopped (SIGSTOP), as a hung server
-# is, and the program is asked to close: it writes its settings, lets go of the output within its deadline and ends
-# within 5 s with status 0, saying in one line on stderr when it had to leave the output behind.
+# is, and the program is asked to close: it writes its settings, lets go of the output within its
+# deadline and ends within 5 s with status 0, saying in one line on stderr when it had to leave the
+# output behind.
 #   server_stopped_close_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
