@@ -8,9 +8,7 @@
 #   no_server_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 
 box_shown() { [[ -n "$(xdotool search --onlyvisible --name '^Fatal Error$' 2> /dev/null)" ]]; }
@@ -20,7 +18,6 @@ answer_box() { # OK is the box's default button
     box="$(xdotool search --onlyvisible --name '^Fatal Error$' 2> /dev/null | head -n 1)"
     [[ -n "$box" ]] && xdotool windowfocus --sync "$box" key Return
 }
-has_stream() { [[ -n "$(pactl list sink-inputs short 2> /dev/null)" ]]; }
 # Answers every "Fatal Error" until the program has a stream on the server and no box is shown,
 # for at most the given seconds; leaves the number of boxes answered in $answered.
 engine_loads_within() {
@@ -55,9 +52,7 @@ exit_program() { # File, Exit: the menu opens under "File"; its last entry is Ex
 
 # No sound server at all.
 { kill -KILL "$pulse_pid" && wait "$pulse_pid"; } 2> /dev/null
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
+start_program
 check "the console window appears" find_console
 for attempt in 1 2; do
     check "no server, attempt $attempt: \"Fatal Error\" is shown" wait_for 10 box_shown
@@ -74,9 +69,7 @@ exit_program
 # A server that accepts the connection and never answers.
 kill -STOP "$pulse_pid"
 started=$SECONDS
-SDL_AUDIODRIVER=pulseaudio "$program" >> "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
+start_program
 check "with a stopped server the console window appears" find_console
 check "\"Fatal Error\" is shown within 10 s" wait_for 10 box_shown
 echo "   (shown $((SECONDS - started)) s after the start)"

@@ -7,16 +7,9 @@
 #   server_away_idle_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
-check "the console window appears" find_console
-check "the engine opens a stream on the sound server" \
-    wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+start_playing_program
 # Whether SDL's audio thread ran for no time at all during a second: the device is asleep.
 audio_thread_still() {
     local task before after

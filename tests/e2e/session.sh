@@ -10,15 +10,8 @@ end_session() {
     rm -rf "$work"
 }
 trap end_session EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-wait_for() { # seconds, then a command that must come to succeed
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" > /dev/null 2>&1; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.2
-    done
-}
 
 # The private PulseAudio server with its null sink as the default output, listening on
 # $XDG_RUNTIME_DIR/pulse/native; its process id is left in $pulse_pid. Called again after the
