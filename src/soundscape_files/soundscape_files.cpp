@@ -79,8 +79,9 @@ std::optional<std::string> SoundscapeFiles::readAndCheck(const std::filesystem::
 // the levels the sliders now show, as when the engine loads at start-up.
 void SoundscapeFiles::applySliderVolumes() {
     if (!engine_.ready()) return;
-    engine_.setGroupVolume(audio::VolumeGroup::Background, console_.scrlVol().value());
-    engine_.setGroupVolume(audio::VolumeGroup::Random, console_.randomVolume().value());
+    engine_.setGroupVolume(audio::VolumeGroup::Background,
+                           console_.get(Ctl::BackgroundVolume).value());
+    engine_.setGroupVolume(audio::VolumeGroup::Random, console_.get(Ctl::RandomVolume).value());
 }
 
 void SoundscapeFiles::tell(const char* title, const std::string& text) {
