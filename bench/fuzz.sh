@@ -11,9 +11,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-20}"
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -eq 0 ]] && targets=(settings soundscape capture wave)
+[[ ${#targets[@]} -eq 0 ]] && targets=(settings soundscape capture wave own_sound)
 scripts/install-deps packages-run.txt packages-test.txt
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+# Leaks inside system libraries that the program cannot free are suppressed by name.
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan_suppressions.txt"
 # The targets write a file or two per input, atomically replaced; in memory the syncs cost nothing.
 if [[ -d /dev/shm && -w /dev/shm ]]; then
     TMPDIR="$(mktemp -d /dev/shm/sylvane-fuzz-XXXXXX)"

@@ -9,9 +9,11 @@
 #include "core/time_text.h"
 #include "core/timer_queue.h"
 #include "desktop/mpris_service.h"
+#include "own_sounds/sound_store.h"
 #include "program/program.h"
 #include "settings/settings_location.h"
 #include "ui/close_on_signal.h"
+#include "ui/control_actions_view.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_timer_driver.h"
 #include "ui/qt_windows.h"
@@ -35,12 +37,20 @@ int main(int argc, char** argv) {
     sylvane::LocalWallClock wallClock;
     sylvane::ui::QtDialogs dialogs(nullptr);
     sylvane::ui::QtWindows windows;
-    sylvane::Program program(timers, sylvane::Platform{sylvane::audio::makeSdlAudioSystem, dialogs,
-                                                       windows, wallClock, sylvane::programFolder(),
-                                                       [] { QCoreApplication::processEvents(); },
-                                                       sylvane::settings::settingsFileLocation()});
+    sylvane::Platform platform{sylvane::audio::makeSdlAudioSystem,
+                               dialogs,
+                               windows,
+                               wallClock,
+                               sylvane::programFolder(),
+                               [] { QCoreApplication::processEvents(); },
+                               sylvane::settings::settingsFileLocation()};
+    platform.ownSoundsFolder = sylvane::own_sounds::ownSoundsFolder();
+    sylvane::Program program(timers, std::move(platform));
     program.create();
     dialogs.setParent(windows.viewOf(program.console()));
+    // The boxes' and random sounds' menus and dropped files: the user's own sounds.
+    sylvane::ui::ControlActionsView ownSoundActions(*windows.viewOf(program.console()),
+                                                    program.ownSounds());
     // A signal asks the console to close, as its close box does.
     sylvane::ui::CloseOnSignal onSignal([&] { windows.close(program.console()); });
     // The desktop session ends (a logout, a shutdown): the console closes as its close box closes

@@ -48,6 +48,7 @@ void Engine::closeDevice() {
     mixer_->resetWhileSilent();
     retired_.clear();
     buffers_ = {};
+    looping_ = {};
     volumes_ = {};
     pans_ = {};
 }
@@ -92,8 +93,47 @@ EngineStatus Engine::openDevice(int index) {
 }
 
 void Engine::retire(int entry) {
-    if (buffers_[entry - 1]) retired_.push_back(std::move(buffers_[entry - 1]));
+    if (buffers_[entry - 1])
+        retired_.push_back({std::move(buffers_[entry - 1]), mixer_->renderedBlocks()});
     buffers_[entry - 1].reset();
+}
+
+// A block that began before the voice took its new buffer has ended once the count has moved on
+// by one, and the block after it starts with the new buffer. A suspended device renders nothing,
+// and its next block takes the new buffer before it mixes a frame.
+void Engine::freeRetired() {
+    const std::uint64_t rendered = mixer_->renderedBlocks();
+    std::erase_if(retired_, [&](const Retired& retired) {
+        return !device_ || suspended_ || rendered >= retired.takenAtBlock + 2;
+    });
+}
+
+WideRead Engine::wideReadFor(int entry, const SampleBuffer& buffer) const {
+    return isBed(catalogueEntry(entry)) ? wideReadOf(buffer) : WideRead{};
+}
+
+void Engine::attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer, WideRead wide) {
+    mixer_->attach(entry - 1, buffer.get(), isBed(catalogueEntry(entry)) ? wide : WideRead{});
+    buffers_[entry - 1] = std::move(buffer);
+}
+
+void Engine::replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound) {
+    if (!validEntry(entry) || !sound || sound->frames() == 0) return;
+    const WideRead wide = wideReadFor(entry, *sound);
+    replaceBuffer(entry, std::move(sound), wide);
+}
+
+void Engine::replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound, WideRead wide) {
+    if (!validEntry(entry) || !sound || sound->frames() == 0) return;
+    retire(entry);
+    attachEntry(entry, std::move(sound), wide);
+    // Attaching stops the voice; a loop goes on as the user left it.
+    if (looping_[entry - 1]) playLooping(entry);
+    freeRetired();
+}
+
+std::shared_ptr<const SampleBuffer> Engine::buffer(int entry) const {
+    return validEntry(entry) ? buffers_[entry - 1] : nullptr;
 }
 
 EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
@@ -111,9 +151,8 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
             buffer = std::move(wave.buffer);
         }
         retire(entry.number);
-        buffers_[entry.number - 1] = buffer;
-        mixer_->attach(entry.number - 1, buffer.get(),
-                       isBed(entry) ? wideReadOf(*buffer) : WideRead{});
+        attachEntry(entry.number, buffer, wideReadFor(entry.number, *buffer));
+        looping_[entry.number - 1] = false;
         volumes_[entry.number - 1] = pans_[entry.number - 1] = 0;
         mixer_->setVolume(entry.number - 1, volumeGain(0));
         mixer_->setPan(entry.number - 1, panGains(0));
@@ -131,12 +170,14 @@ bool Engine::hasBuffer(int entry) const {
 
 void Engine::playLooping(int entry) {
     if (!validEntry(entry)) return;
+    looping_[entry - 1] = true;
     mixer_->playLooping(entry - 1);
     followQuiet();
 }
 
 void Engine::playOnce(int entry) {
     if (!validEntry(entry)) return;
+    looping_[entry - 1] = false;
     mixer_->playOnce(entry - 1);
     followQuiet();
 }
@@ -147,7 +188,9 @@ void Engine::resumeOutput() {
 }
 
 void Engine::stop(int entry) {
-    if (validEntry(entry)) mixer_->stop(entry - 1);
+    if (!validEntry(entry)) return;
+    looping_[entry - 1] = false;
+    mixer_->stop(entry - 1);
 }
 
 void Engine::setVolume(int entry, int hundredthsDb) {
@@ -186,6 +229,7 @@ void Engine::pollEvents() {
     if (device_) device_->pollEvents();
     capture_->pump();
     followQuiet();
+    freeRetired();
 }
 
 // The mixer's quiet is as of its last block, and any play or resume since makes it false, so the

@@ -106,6 +106,18 @@ class Engine {
     // a change of device.
     void setOutputLevel(float gain) { mixer_->setOutputLevel(gain); }
 
+    // Puts a sound in place of an entry's buffer (the user's own sound, or the kit's again): the
+    // entry keeps its volume and pan, and a loop that was playing goes on with the new sound from
+    // its start. The buffer it replaces is let go at a later poll, once no block can be reading
+    // it, so a replaced entry holds no more than its new sound. Does nothing for an entry without
+    // a buffer or an empty sound.
+    void replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound);
+    // The same with the wide read of a background bed worked out beforehand (wideReadOf reads
+    // the whole sound, which for a long one is better done off this thread).
+    void replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound, WideRead wide);
+    // The buffer an entry plays, or null.
+    std::shared_ptr<const SampleBuffer> buffer(int entry) const;
+
     // The last volume and pan set for an entry (0 for a fresh buffer).
     int volume(int entry) const;
     int pan(int entry) const;
@@ -136,6 +148,10 @@ class Engine {
     bool validEntry(int entry) const;
     void closeDevice();
     void retire(int entry);
+    void attachEntry(int entry, std::shared_ptr<const SampleBuffer> buffer, WideRead wide);
+    WideRead wideReadFor(int entry, const SampleBuffer& buffer) const;
+    // Lets go of the retired buffers no block can be reading any more.
+    void freeRetired();
     // Suspends the device while nothing can be heard and wakes it as soon as something can.
     void followQuiet();
     void wake();
@@ -148,8 +164,15 @@ class Engine {
     std::unique_ptr<AudioSystem> root_;
     std::unique_ptr<OutputDevice> device_;
     std::array<std::shared_ptr<const SampleBuffer>, VoiceMixer::kVoiceCount> buffers_;
-    // Buffers taken from their voice while a device may still be rendering them.
-    std::vector<std::shared_ptr<const SampleBuffer>> retired_;
+    // Buffers taken from their voice while a device may still be rendering them, each with the
+    // count of blocks rendered when it was taken.
+    struct Retired {
+        std::shared_ptr<const SampleBuffer> buffer;
+        std::uint64_t takenAtBlock = 0;
+    };
+    std::vector<Retired> retired_;
+    // Entries last asked to play looping and not stopped since.
+    std::array<bool, VoiceMixer::kVoiceCount> looping_{};
     std::array<int, VoiceMixer::kVoiceCount> volumes_{};
     std::array<int, VoiceMixer::kVoiceCount> pans_{};
     bool ready_ = false;

@@ -18,6 +18,12 @@ std::vector<Control*> backColourGroup(Console& console) {
 
 } // namespace
 
+namespace {
+std::filesystem::path musicFolder(const Platform& platform) {
+    return platform.musicFolder.empty() ? recorder::userMusicFolder() : platform.musicFolder;
+}
+} // namespace
+
 Program::Program(TimerQueue& timers, Platform platform)
     : platform_(std::move(platform)), console_(timers), engine_(platform_.audio),
       picture_(console_.get(Ctl::ScenePicture), platform_.programFolder),
@@ -39,18 +45,19 @@ Program::Program(TimerQueue& timers, Platform platform)
                   alarm_.setFromFile(time, stateWord);
               }}),
       settings_(console_, platform_.settingsFile),
+      ownSounds_(timers, console_, engine_, platform_.dialogs,
+                 {platform_.ownSoundsFolder, platform_.programFolder, musicFolder(platform_)}),
       startUp_(console_, engine_, picture_, platform_.dialogs, platform_.wallClock,
                platform_.programFolder,
                StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); },
-                            [this] { alarm_.resumeChecking(); }}),
+                            [this] { alarm_.resumeChecking(); },
+                            [this] { ownSounds_.applyStored(); }}),
       secondary_(platform_.windows),
       help_(console_, console_.menu(Menu::HelpDocs), console_.menu(Menu::About), platform_.windows,
             platform_.programFolder),
       recorder_(timers, platform_.windows, platform_.dialogs,
                 platform_.captureDevice ? platform_.captureDevice : &engine_.capture(),
-                platform_.programFolder,
-                platform_.musicFolder.empty() ? recorder::userMusicFolder()
-                                              : platform_.musicFolder) {
+                platform_.programFolder, musicFolder(platform_)) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.get(Ctl::WholePicture), platform_.programFolder,
                                    console::kConsolePicture);
@@ -103,6 +110,8 @@ void Program::close() {
     // which may not answer (a stopped sound server), and nothing the user set may be lost to that.
     // Releasing changes no control, so the file is the same either way.
     settings_.write();
+    // A sound the user chose is kept for the next start even when its import ends only now.
+    ownSounds_.finishImport();
     // Entry 1's buffer, the device list, the output device, the root; every other buffer goes
     // with the console.
     engine_.release();

@@ -10,6 +10,7 @@
 #include "colours/console_colours.h"
 #include "console/console.h"
 #include "help/help_windows.h"
+#include "own_sounds/own_sounds.h"
 #include "presets/preset_panel.h"
 #include "program/media_player.h"
 #include "program/secondary_windows.h"
@@ -49,6 +50,8 @@ struct Platform {
     CommandDevice* captureDevice = nullptr;
     // Where recordings are saved; empty: the user's music folder.
     std::filesystem::path musicFolder = {};
+    // Where the user's own sounds are kept; empty: nowhere (none is played or can be chosen).
+    std::filesystem::path ownSoundsFolder = {};
 };
 
 class Program {
@@ -84,6 +87,8 @@ class Program {
     MediaPlayer& mediaPlayer() { return media_; }
     // The sleep timer in the alarm menu; it pauses through the media player.
     sleep::SleepTimer& sleepTimer() { return sleep_; }
+    // The user's own sounds in the boxes and random sounds: their menus and dropped files.
+    own_sounds::OwnSounds& ownSounds() { return ownSounds_; }
 
   private:
     Platform platform_;
@@ -103,6 +108,7 @@ class Program {
     sleep::SleepTimer sleep_;
     soundscape_files::SoundscapeFiles files_;
     settings::SettingsFile settings_;
+    own_sounds::OwnSounds ownSounds_;
     StartUp startUp_;
     SecondaryWindows secondary_;
     help::HelpWindows help_;

@@ -156,6 +156,7 @@ bool StartUp::openEngineAndLoad() {
         fail(loaded.failure);
         return false;
     }
+    if (hooks_.catalogueLoaded) hooks_.catalogueLoaded();
     // Each entry reads its slider afresh, as the start volumes have always been set.
     for (int entry : audio::groupEntries(audio::VolumeGroup::Background))
         engine_.setVolume(entry, console_.get(Ctl::BackgroundVolume).value());

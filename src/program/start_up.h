@@ -29,6 +29,8 @@ struct StartUpHooks {
     std::function<void()> applySettings;
     // Starts the alarm check again (Timer22); the alarm decides whether it runs.
     std::function<void()> resumeAlarmCheck;
+    // The catalogue has just been loaded: the user's own sounds take their slots.
+    std::function<void()> catalogueLoaded;
 };
 
 class StartUp {

@@ -40,12 +40,12 @@ const std::vector<SoundExpectation> kSounds{
     {"seagull2.wav", false, "gull", 800, 3500, {}},
     {"crowcaw.wav", false, "crow", 800, 3000, {}},
     {"birdflap.wav", false, "wings", 400, 3000, {}},
-    {"owl.wav", false, "owl", 0, 0, {}, 600, 800},
+    {"owl.wav", false, "owl", 0, 0, {}, 430, 560},
     {"OWL2.wav", false, "owl", 0, 0, {}, 250, 400},
     {"loon.wav", false, "loon", 600, 1600, {}, 700, 1500},
     // Mammals
     {"moo3.wav", false, "cow", 0, 0, {}},
-    {"sheep.wav", false, "sheep", 400, 2000, {}},
+    {"sheep.wav", false, "sheep", 400, 3000, {}}, // its breath reaches 16 kHz
     {"dogbark1.wav", false, "dog", 600, 3000, {}},
     {"PUPPY2.wav", false, "dog", 800, 3000, {}},
     {"rooster.wav", false, "rooster", 600, 3000, {}},
@@ -67,7 +67,9 @@ const std::vector<SoundExpectation> kSounds{
     {"railroad.wav", false, "train", 150, 2000, {}},
     {"ambulance.wav", false, "siren", 500, 2000, {}, 500, 1400},
     {"outboard2.wav", false, "engine", 300, 1500, {}},
-    {"thunderrumble2.wav", false, "thunder", 30, 400, {}},
+    // The faint floor of its place, laid under every one-shot, lifts this magnitude-weighted
+    // centroid of the rumble's quiet frames a little; its power centroid stays near 120 Hz.
+    {"thunderrumble2.wav", false, "thunder", 30, 450, {}},
 };
 
 // The rain beds are noise beds by their median octave flatness. Their onsets, and the clicks and

@@ -5,6 +5,7 @@
 #include "audio/catalogue_table.h"
 #include "kit_expectations.h"
 #include "measures.h"
+#include "naturalness.h"
 #include "texture.h"
 #include "wave_file.h"
 
@@ -67,6 +68,36 @@ TEST_P(KitSound, LoudnessAndTruePeakOnTarget) {
               << " dBTP, range " << measured.rangeLu << " LU\n";
 }
 
+class KitOneShot : public testing::TestWithParam<SoundExpectation> {};
+
+TEST_P(KitOneShot, LiesOnAFloorOfItsPlace) {
+    // Real recordings of calls, bells and engines lie on air, a room or a distant place 12-60 dB
+    // below their loud moments; a one-shot on digital silence (65 dB and more) is heard as a
+    // sample.
+    const double floor = floorBelowLoudDb(load(GetParam()).samples);
+    EXPECT_GE(floor, 30.0) << GetParam().file << " floor below the loud frames (dB)";
+    EXPECT_LE(floor, 50.0) << GetParam().file << " floor below the loud frames (dB)";
+}
+
+TEST_P(KitOneShot, EndsInATailNotAHardStop) {
+    // The sound has died away into its place before the file ends: the last 50 ms lie at least
+    // 30 dB below the loudest 46 ms frame, where a sound cut off would still be loud.
+    const std::vector<float> samples = load(GetParam()).samples;
+    const std::span<const float> all(samples);
+    const auto meanSquare = [](std::span<const float> part) {
+        double sum = 0;
+        for (float v : part)
+            sum += double(v) * v;
+        return sum / double(std::max<std::size_t>(part.size(), 1));
+    };
+    ASSERT_GT(all.size(), 4096u) << GetParam().file;
+    double loudest = 0;
+    for (std::size_t start = 0; start + 2048 <= all.size(); start += 1024)
+        loudest = std::max(loudest, meanSquare(all.subspan(start, 2048)));
+    const double endDb = 10 * std::log10(meanSquare(all.last(2205)) / loudest + 1e-20);
+    EXPECT_LE(endDb, -30.0) << GetParam().file << " last 50 ms against the loudest frame (dB)";
+}
+
 class KitCentroid : public testing::TestWithParam<SoundExpectation> {};
 
 TEST_P(KitCentroid, InItsCategorysBand) {
@@ -92,6 +123,12 @@ std::vector<SoundExpectation> rowsWhere(bool (*keep)(const SoundExpectation&)) {
 INSTANTIATE_TEST_SUITE_P(EveryBandedFile, KitCentroid,
                          testing::ValuesIn(rowsWhere([](const SoundExpectation& s) {
                              return s.centroidHighHz > 0;
+                         })),
+                         testName<SoundExpectation>);
+
+INSTANTIATE_TEST_SUITE_P(EveryOneShot, KitOneShot,
+                         testing::ValuesIn(rowsWhere([](const SoundExpectation& s) {
+                             return !s.loop;
                          })),
                          testName<SoundExpectation>);
 
@@ -194,11 +231,20 @@ TEST(Kit, HoldsEveryCatalogueFileUnderItsExactName) {
         << "the checks' table and the catalogue name different files";
 }
 
+TEST(Kit, FireKeepsAnEvenLevel) {
+    // A real fire's short-term loudness swings 0.4-1.5 LU from its 10th to its 90th percentile:
+    // it crackles on, it does not surge.
+    const double swing = shortTermSwingLu(readWave(kitFolder() / "fire.wav").samples);
+    EXPECT_GE(swing, 0.4) << "fire.wav short-term loudness swing (LU)";
+    EXPECT_LE(swing, 1.5) << "fire.wav short-term loudness swing (LU)";
+    std::cout << "  fire.wav short-term loudness swings " << swing << " LU\n";
+}
+
 TEST(Kit, PcmFitsTheBudget) {
     std::uintmax_t bytes = 0;
     for (const auto& sound : soundExpectations())
         bytes += std::filesystem::file_size(kitFolder() / sound.file);
-    EXPECT_LE(bytes, 150u * 1000 * 1000) << "the kit's wave files take " << bytes << " bytes";
+    EXPECT_LE(bytes, 130u * 1024 * 1024) << "the kit's wave files take " << bytes << " bytes";
 }
 
 } // namespace

@@ -81,6 +81,31 @@ Loudness measureLoudness(std::span<const float> x, bool loop) {
     return result;
 }
 
+double shortTermSwingLu(std::span<const float> x) {
+    ebur128_state* state = ebur128_init(1, 44100, EBUR128_MODE_S);
+    if (!state) throw std::runtime_error("libebur128 could not start");
+    ebur128_set_channel(state, 0, EBUR128_DUAL_MONO);
+    // The loop's last three seconds first, so every window of the loop, the wrap included, counts.
+    const std::size_t window = 3 * 44100, block = 4410;
+    std::vector<float> circle(x.end() - long(std::min(window, x.size())), x.end());
+    circle.insert(circle.end(), x.begin(), x.end());
+    std::vector<double> levels;
+    for (std::size_t start = 0; start + block <= circle.size(); start += block) {
+        ebur128_add_frames_float(state, circle.data() + start, block);
+        double shortTerm;
+        if (start + block >= window + block &&
+            ebur128_loudness_shortterm(state, &shortTerm) == EBUR128_SUCCESS)
+            levels.push_back(shortTerm);
+    }
+    ebur128_destroy(&state);
+    if (levels.size() < 2) return 0;
+    std::sort(levels.begin(), levels.end());
+    const auto at = [&](double share) {
+        return levels[std::size_t(share * double(levels.size() - 1) + 0.5)];
+    };
+    return at(0.9) - at(0.1);
+}
+
 double soundingShare(std::span<const float> x, double withinLu) {
     ebur128_state* state = ebur128_init(1, 44100, EBUR128_MODE_M);
     if (!state) throw std::runtime_error("libebur128 could not start");

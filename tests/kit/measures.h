@@ -21,6 +21,10 @@ struct Loudness {
 // `withinLu` of the loudest block's: a bed sounds all the time, not in one burst.
 double soundingShare(std::span<const float> x, double withinLu = 30.0);
 
+// How far the short-term loudness of a loop (3 s windows every 100 ms, round the wrap point too)
+// swings: its 90th less its 10th percentile, in LU.
+double shortTermSwingLu(std::span<const float> x);
+
 // Mono counts as dual mono; a one-shot shorter than 0.5 s is padded with silence.
 Loudness measureLoudness(std::span<const float> x, bool loop);
 

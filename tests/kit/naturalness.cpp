@@ -27,6 +27,13 @@ const FeatureColumn kColumns[] = {
     {Feature::Modulation2To8, "mod_2_8_db", 1},
     {Feature::Modulation8To20, "mod_8_20_db", 1},
     {Feature::Width, "lr_corr", 3},
+    {Feature::Modulation01To2, "mod_0.1_2_db", 1},
+    {Feature::FloorDb, "floor_db", 1},
+    {Feature::Below200Db, "low_db", 1},
+    {Feature::Band200To800Db, "b200_800_db", 1},
+    {Feature::Band800To3kDb, "b800_3k_db", 1},
+    {Feature::Band3kTo8kDb, "b3k_8k_db", 1},
+    {Feature::Band8kTo16kDb, "b8k_16k_db", 1},
 };
 static_assert(std::size(kColumns) == kFeatureCount);
 
@@ -157,16 +164,25 @@ double levelSpreadDb(std::span<const float> x) {
     return std::sqrt(sum / double(levels.size()));
 }
 
+struct ModulationBand {
+    double lowHz, highHz;
+};
+constexpr ModulationBand kModulationBands[] = {{0.5, 2}, {2, 8}, {8, 20}, {0.1, 2}};
+
 // The normalised envelope's power in each slow band, from a Welch estimate (Hann segments of up
 // to 1024 envelope samples, half overlapping, each segment's mean removed), scaled so that the
 // power over all frequencies equals the envelope's variance: (1 + m sin) gives m^2 / 2.
-std::array<double, 3> slowModulationDb(std::span<const float> band) {
+template <std::size_t Count>
+std::array<double, Count> slowModulationDb(std::span<const float> band,
+                                           const ModulationBand (&bands)[Count]) {
     constexpr std::size_t frame = 1024, hop = 220;
     constexpr double envelopeRate = kRate / double(hop);
     std::vector<float> envelope;
     for (std::size_t start = 0; start + frame <= band.size(); start += hop)
         envelope.push_back(float(std::pow(10.0, levelDb(band.subspan(start, frame)) / 20)));
-    if (envelope.size() < 16) return {kNaN, kNaN, kNaN};
+    std::array<double, Count> result;
+    result.fill(kNaN);
+    if (envelope.size() < 16) return result;
     const double mean =
         std::accumulate(envelope.begin(), envelope.end(), 0.0) / double(envelope.size());
     for (float& e : envelope)
@@ -199,7 +215,47 @@ std::array<double, 3> slowModulationDb(std::span<const float> band) {
             if (double(k) * binHz >= lowHz && double(k) * binHz < highHz) sum += density[k];
         return 10 * std::log10(sum / double(segments) * binHz + kTinyPower);
     };
-    return {bandDb(0.5, 2), bandDb(2, 8), bandDb(8, 20)};
+    for (std::size_t b = 0; b < Count; ++b)
+        result[b] = bandDb(bands[b].lowHz, bands[b].highHz);
+    return result;
+}
+
+struct PowerBand {
+    Feature feature;
+    double lowHz, highHz;
+};
+constexpr PowerBand kPowerBands[] = {{Feature::Below200Db, 20, 200},
+                                     {Feature::Band200To800Db, 200, 800},
+                                     {Feature::Band800To3kDb, 800, 3000},
+                                     {Feature::Band3kTo8kDb, 3000, 8000},
+                                     {Feature::Band8kTo16kDb, 8000, 16000}};
+
+// Each power band's share of the long-term power between 20 Hz and 20 kHz, over 2048-sample
+// frames (hop 1024) within 40 dB of the 95th-percentile frame, so gaps do not count.
+void addPowerBands(std::span<const float> x, Naturalness& result) {
+    constexpr std::size_t frame = 2048, hop = 1024;
+    const std::vector<double> levels = frameLevels(x, frame, hop);
+    if (levels.empty()) return;
+    const double gate = percentile(levels, 0.95) - 40.0;
+    PowerSpectrum spectrum(frame);
+    std::vector<double> sum(frame / 2 + 1, 0.0);
+    for (std::size_t f = 0; f < levels.size(); ++f) {
+        if (levels[f] < gate) continue;
+        const auto& power = spectrum(x.subspan(f * hop, frame));
+        for (std::size_t k = 0; k < sum.size(); ++k)
+            sum[k] += power[k];
+    }
+    const auto bandPower = [&](double lowHz, double highHz) {
+        double total = kTinyPower;
+        for (std::size_t k = 0; k < sum.size(); ++k) {
+            const double hz = double(k) * spectrum.binHz();
+            if (hz >= lowHz && hz < highHz) total += sum[k];
+        }
+        return total;
+    };
+    const double all = bandPower(20, 20000);
+    for (const PowerBand& band : kPowerBands)
+        result[band.feature] = 10 * std::log10(bandPower(band.lowHz, band.highHz) / all);
 }
 
 } // namespace
@@ -256,9 +312,24 @@ double lrCorrelation(std::span<const float> left, std::span<const float> right) 
     return ll > 0 && rr > 0 ? lr / std::sqrt(ll * rr) : kNaN;
 }
 
+double floorBelowLoudDb(std::span<const float> x) {
+    const std::vector<double> levels = frameLevels(x, 2048, 2048);
+    return percentile(levels, 0.95) - percentile(levels, 0.05);
+}
+
+double onsetRate(std::span<const float> x) {
+    return onsetsPerSecond(bandPassedZeroPhase(x, 1000, 8000));
+}
+
+double modulationDepthDb(std::span<const float> x, double lowHz, double highHz) {
+    const ModulationBand band[] = {{lowHz, highHz}};
+    return slowModulationDb(bandPassedZeroPhase(x, 50, 8000), band)[0];
+}
+
 Naturalness measureNaturalness(std::span<const float> mono) {
     Naturalness result;
     result.figures.fill(kNaN);
+    result[Feature::FloorDb] = floorBelowLoudDb(mono);
     const SampleRange range = activePart(mono);
     const std::span<const float> active = mono.subspan(range.begin, range.end - range.begin);
     result.activeSeconds = double(active.size()) / kRate;
@@ -272,10 +343,13 @@ Naturalness measureNaturalness(std::span<const float> mono) {
     result[Feature::Kurtosis] = excessKurtosis(high);
     result[Feature::CrestDb] = crestDb(active);
     result[Feature::LevelSpreadDb] = levelSpreadDb(active);
-    const auto modulation = slowModulationDb(bandPassedZeroPhase(active, 50, 8000));
+    const auto modulation =
+        slowModulationDb(bandPassedZeroPhase(active, 50, 8000), kModulationBands);
     result[Feature::Modulation05To2] = modulation[0];
     result[Feature::Modulation2To8] = modulation[1];
     result[Feature::Modulation8To20] = modulation[2];
+    result[Feature::Modulation01To2] = modulation[3];
+    addPowerBands(active, result);
     return result;
 }
 

@@ -29,8 +29,15 @@ enum class Feature {
     Modulation2To8,  // ... in 2-8 Hz
     Modulation8To20, // ... in 8-20 Hz
     Width,           // Pearson correlation of left and right over the whole file; NaN for mono
+    Modulation01To2, // ... of the normalised envelope in 0.1-2 Hz (the slow swell of a bed), dB
+    FloorDb,    // how far the quietest 5 % of 46 ms frames lie below the loudest 5 % (whole file)
+    Below200Db, // share of the power below 200 Hz (20 Hz-20 kHz is 0 dB), averaged over frames
+    Band200To800Db, // ... 200-800 Hz
+    Band800To3kDb,  // ... 0.8-3 kHz
+    Band3kTo8kDb,   // ... 3-8 kHz
+    Band8kTo16kDb,  // ... 8-16 kHz
 };
-inline constexpr std::size_t kFeatureCount = 10;
+inline constexpr std::size_t kFeatureCount = 17;
 
 // A feature's column name in printed tables and how many decimals it is printed with.
 struct FeatureColumn {
@@ -66,5 +73,16 @@ SampleRange activePart(std::span<const float> x);
 std::vector<float> bandPassedZeroPhase(std::span<const float> x, double lowHz, double highHz);
 
 double lrCorrelation(std::span<const float> left, std::span<const float> right);
+
+// The level (dB) of the quietest 5 % of 2048-sample frames below that of the loudest 5 %: the
+// distance from a sound's floor (air, room, its place) to its loud moments.
+double floorBelowLoudDb(std::span<const float> x);
+
+// Onsets per second of the 1-8 kHz band of x, as the OnsetsPerSecond feature counts them.
+double onsetRate(std::span<const float> x);
+
+// Power (dB) of the normalised 50 Hz-8 kHz envelope of x between lowHz and highHz, as the
+// modulation features measure it.
+double modulationDepthDb(std::span<const float> x, double lowHz, double highHz);
 
 } // namespace kitcheck

@@ -3,7 +3,9 @@
 // bands of rain and insects come from the sound design's objective checks, which were taken from
 // real recordings too. Where only one real figure is known (the median kurtosis of fires,
 // songbirds and hooves, the crest of a fire) the range is that figure halved to doubled for
-// kurtosis and +-3 dB for crest.
+// kurtosis and +-3 dB for crest. Where the issue of the kit's third pass gave only how far the
+// second pass lay from real recordings level-matched (a band's share short by N dB), the range is
+// the second pass's figure moved by N, +-6 dB.
 #include "naturalness_ranges.h"
 
 #include <cmath>
@@ -64,26 +66,32 @@ const std::vector<NaturalnessCategory> kCategories{
      true,
      {{F::Flatness, 0.004, 0.044}},
      {{"moo3.wav", {{F::CentroidHz, 488, kInf}}},
-      {"horse.wav", {}},
-      {"sheep.wav", {}},
+      {"horse.wav", {{F::Below200Db, -27, -15}}},    // a chest under the whinny
+      {"sheep.wav", {{F::Band8kTo16kDb, -38, -26}}}, // breath up to 16 kHz
       {"dogbark1.wav", {{F::OnsetsPerSecond, 3.6, 9}}},
-      {"PUPPY2.wav", {}},
-      {"owl.wav", {}},
+      {"PUPPY2.wav", {{F::CentroidHz, 470, 1190}}},
       {"OWL2.wav", {}},
-      {"seagulls_waves.wav", {}},
-      {"seagull2.wav", {}},
+      {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}}},
+      {"seagull2.wav", {{F::CentroidHz, 1300, 1900}}},
       {"rooster.wav", {}},
       {"bullfrog.wav", {{F::CentroidHz, 900, 2100}}},
-      {"crowcaw.wav", {}},
-      {"cuckoo.wav", {}}}},
+      {"crowcaw.wav", {{F::Flatness, 0.004, 0.012}}}, // harsh but tonal caws
+      {"cuckoo.wav", {{F::CentroidHz, 470, 570}}}}},
     {"thunder, foghorn, train, hooves and bells",
      true,
      {},
      {{"thunderrumble2.wav", {{F::Modulation05To2, -13, 0}}},
-      {"foghornwav.wav", {{F::CentroidHz, 397, 452}}},
+      {"foghornwav.wav", {{F::CentroidHz, 397, 452}, {F::OnsetsPerSecond, 0, 3}}}, // no buzz
       {"railroad.wav", {{F::CentroidHz, 632, 762}}},
       {"horse1.wav", {{F::Kurtosis, 8.5, 34}}},
       {"BIGBEN.wav", {}}}}, // no real figures yet: measured and printed only
+    {"ship's and car horns",
+     true,
+     {},
+     {{"boatairhorn2.wav", {{F::CentroidHz, 400, 450}, {F::Below200Db, -15, -3}}},
+      {"car2.wav", {{F::CentroidHz, 500, 600}}}}},
+    {"owl hoots", true, {{F::CentroidHz, 430, 515}, {F::Flatness, 0, 0.001}}, {{"owl.wav", {}}}},
+    {"cicada", true, {{F::Below200Db, -40, -28}}, {{"CICADA3.wav", {}}}},
 };
 
 } // namespace

@@ -47,6 +47,7 @@ constexpr Call kCow{{2.2,
                     1.2,
                     kOpenAir,
                     4500};
+// A sheep's bleat carries its breath up to the top of hearing.
 constexpr Call kSheep{{0.9,
                        330,
                        370,
@@ -68,7 +69,7 @@ constexpr Call kSheep{{0.9,
                       0.4,
                       0.9,
                       kOpenAir,
-                      5000};
+                      11000};
 // A dog barks in runs, each bark sudden and harsh.
 constexpr Call kDog{{0.13,
                      450,
@@ -94,27 +95,27 @@ constexpr Call kDog{{0.13,
                     kOpenAir,
                     7000};
 constexpr Call kPuppy{{0.2,
-                       1400,
-                       1450,
                        800,
+                       900,
+                       600,
                        0.15,
                        0,
                        0,
-                       {1500, 3000, 4200},
-                       {1200, 2600, 4000},
+                       {1100, 2200, 3500},
+                       {1000, 2000, 3300},
                        200,
-                       0.35,
+                       0.3,
                        0.5,
                        0.04,
-                       0.2,
-                       0.01,
-                       4},
+                       0.15,
+                       0.015,
+                       2},
                       3,
-                      5,
-                      0.1,
-                      0.4,
+                      6,
+                      0.15,
+                      0.8,
                       kRoom,
-                      7000};
+                      5000};
 
 Samples repeatCall(Random& random, const Call& call) {
     const int count = random.integer(call.fewest, call.most);
@@ -196,31 +197,39 @@ Samples whinny(Random& random, std::size_t) {
         whistle[i] = float(envelope * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
     }
     mix(out, whistle, 0.8);
+    // The chest: a low voice under the whinny, resonating at about 150 Hz.
+    const Voice chest{seconds,          110, 120, 90,  0.2,  9,  0.04, {250, 500, 1100},
+                      {220, 450, 1000}, 100, 0.3, 0.6, 0.04, 0.2};
+    Samples body = renderVoice(random, chest);
+    Biquad::peak(150, 1.0, 9).run(body);
+    Biquad::lowpass(900).run(body);
+    mix(out, body, 0.3 * rms(out) / std::max(rms(body), 1e-9));
     Biquad::lowpass(6000).run(out);
     out.resize(out.size() + frames(1.0), 0.0f);
     reverberate(out, kOpenAir, false);
     return out;
 }
 
-// Hooves at a trot on firm ground: two-beat pairs, each hit ringing ground and hoof modes, with the
-// grit under the hoof scraping for a few tens of milliseconds after it.
+// Hooves at a canter on firm ground: hard clops, about fourteen a second, each hit ringing ground
+// and hoof modes briefly, with the grit under the hoof scraping for a few milliseconds after it.
 Samples hooves(Random& random, std::size_t) {
     const double seconds = random.range(3, 4);
     Samples out(frames(seconds + 0.8), 0.0f);
-    const double stride = random.range(0.55, 0.7);
+    const double stride = random.range(0.27, 0.3);
     for (double t = 0.05; t < seconds; t += random.jitter(stride, 0.04)) {
-        for (double offset : {0.0, random.range(0.09, 0.14)}) {
+        for (double offset :
+             {0.0, random.range(0.06, 0.08), random.range(0.13, 0.15), random.range(0.2, 0.22)}) {
             const double pitch = random.jitter(1.0, 0.05);
             const double level = random.jitter(1.0, 0.2);
-            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.12, 1.0},
-                                             {random.range(400, 600) * pitch, 0.1, 0.6},
-                                             {random.range(1500, 2200) * pitch, 0.15, 0.2},
-                                             {random.range(2300, 3000) * pitch, 0.12, 0.12}}};
+            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.05, 1.0},
+                                             {random.range(400, 600) * pitch, 0.04, 0.6},
+                                             {random.range(1500, 2200) * pitch, 0.03, 0.3},
+                                             {random.range(2300, 3000) * pitch, 0.03, 0.2}}};
             strike(out, t + offset, modes, level, false);
-            Samples grit(frames(random.range(0.1, 0.2)));
-            const double decay = random.range(0.04, 0.08);
+            Samples grit(frames(random.range(0.03, 0.05)));
+            const double decay = random.range(0.01, 0.02);
             for (std::size_t i = 0; i < grit.size(); ++i)
-                grit[i] = float(random.gauss() * std::min(1.0, double(i) / kRate / 0.004) *
+                grit[i] = float(random.gauss() * std::min(1.0, double(i) / kRate / 0.002) *
                                 std::exp(-double(i) / kRate / decay));
             Biquad::bandpass(random.range(1500, 3500), 1.0).run(grit);
             addAt(out, t + offset + 0.002, grit, level * random.range(0.15, 0.3), false);

@@ -1,7 +1,7 @@
 // Bells and clocks: the tower clock (Westminster quarters and the hour), the cuckoo clock and the
 // alarm ring. A church-style bell rings partials at fixed ratios to its strike note (hum 0.5,
-// prime 1, tierce 1.2, quint 1.5, nominal 2, upper partials 2.5, 3, 4 and a few slightly sharp ones
-// above that ring only briefly), each a close doublet that
+// prime 1, tierce 1.2, quint 1.5, nominal 2, upper partials 2.5, 3, 4 and inharmonic ones up to
+// twenty times the strike note, the higher the briefer), each a close doublet that
 // beats slowly; the hum rings longest. The alarm is an electromechanical bell: a clapper striking
 // two gongs 20-25 times a second, two seconds on, four off.
 #include "filters.h"
@@ -20,7 +20,7 @@ struct Partial {
     double ratio, decaySeconds, level;
 };
 
-constexpr std::array<Partial, 11> kBellPartials{{{0.5, 7.0, 0.45},
+constexpr std::array<Partial, 15> kBellPartials{{{0.5, 7.0, 0.45},
                                                  {1.0, 5.0, 0.8},
                                                  {1.2, 4.0, 0.5},
                                                  {1.5, 2.5, 0.25},
@@ -30,7 +30,11 @@ constexpr std::array<Partial, 11> kBellPartials{{{0.5, 7.0, 0.45},
                                                  {4.0, 0.6, 0.12},
                                                  {5.04, 0.5, 0.1},
                                                  {6.12, 0.4, 0.08},
-                                                 {8.25, 0.3, 0.06}}};
+                                                 {8.25, 0.3, 0.06},
+                                                 {10.6, 0.25, 0.08},
+                                                 {13.3, 0.2, 0.08},
+                                                 {16.9, 0.15, 0.07},
+                                                 {21.4, 0.12, 0.06}}};
 
 void ringBell(Samples& out, Random& random, double at, double strikeHz, double gain) {
     std::vector<Mode> modes;
@@ -40,14 +44,14 @@ void ringBell(Samples& out, Random& random, double at, double strikeHz, double g
         modes.push_back({strikeHz * p.ratio + beat, p.decaySeconds * 0.9, p.level * 0.6});
     }
     strike(out, at, modes, gain, false);
-    // The clapper's strike: a few milliseconds of noise, swelling and fading (a metal clapper on
-    // bronze thuds more than it ticks).
+    // The clapper's strike: a few milliseconds of noise, swelling and fading, bright enough to
+    // carry the clang of bronze well above 3 kHz.
     Samples click(frames(random.range(0.004, 0.008)));
     for (std::size_t i = 0; i < click.size(); ++i)
         click[i] =
             float(random.gauss() * std::sin(kTwoPi * 0.5 * double(i) / double(click.size())));
-    Biquad::bandpass(strikeHz * 6, 2).run(click);
-    addAt(out, at, click, gain * 0.3, false);
+    Biquad::highpass(2000).run(click);
+    addAt(out, at, click, gain * 0.5, false);
 }
 
 // The four quarter bells and the hour bell.
@@ -73,13 +77,14 @@ Samples towerClock(Random& random, std::size_t) {
     t += crotchet;
     for (int h = 0; h < hours; ++h, t += 2.6)
         ringBell(out, random, t, kE3, 1.2);
-    Biquad::lowpass(6000).run(out);
-    reverberate(out, {3.0, 0.35, 3000, 2.0}, false);
+    Biquad::lowpass(12000).run(out);
+    reverberate(out, {3.0, 0.35, 5000, 2.0}, false);
     return out;
 }
 
 // Cuckoo: the whirr of the mechanism and its clicks, then two breathy pipe notes a major third
-// apart, once for each hour.
+// apart, once for each hour. The bellows never blow twice alike: each call sits a little higher or
+// lower and the pauses wander.
 Samples cuckoo(Random& random, std::size_t) {
     const int calls = random.integer(2, 3);
     Samples out(frames(0.8 + calls * 1.0 + 1.0), 0.0f);
@@ -89,9 +94,10 @@ Samples cuckoo(Random& random, std::size_t) {
             float(random.gauss() * 0.1 * (0.5 + 0.5 * std::sin(kTwoPi * 45.0 * double(i) / kRate)));
     Biquad::bandpass(2500, 2).run(whirr);
     addAt(out, 0.02, whirr, 1.0, false);
-    const double high = random.range(680, 740), low = high / 1.26;
+    const double pitch = random.range(460, 510);
     double t = 0.6;
     for (int c = 0; c < calls; ++c) {
+        const double high = pitch * random.jitter(1.0, 0.025), low = high / 1.26;
         const std::array<Mode, 2> click{{{3200, 0.01, 1.0}, {5100, 0.008, 0.6}}};
         strike(out, t - 0.05, click, 0.15, false);
         for (double hz : {high, low}) {
@@ -102,13 +108,13 @@ Samples cuckoo(Random& random, std::size_t) {
                 phase += kTwoPi * hz / kRate;
                 const double envelope = std::min(1.0, x / 0.1) * std::min(1.0, (1.0 - x) / 0.25);
                 note[i] = float(envelope * (std::sin(phase) + 0.2 * std::sin(2 * phase) +
-                                            0.36 * random.gauss()));
+                                            0.7 * random.gauss()));
             }
             Biquad::lowpass(hz * 3.5).run(note);
             addAt(out, t, note, 1.0, false);
-            t += double(note.size()) / kRate + 0.06;
+            t += double(note.size()) / kRate + random.range(0.04, 0.1);
         }
-        t += 0.35;
+        t += random.range(0.25, 0.55);
     }
     reverberate(out, kRoom, false);
     return out;

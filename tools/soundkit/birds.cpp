@@ -145,25 +145,26 @@ Samples gullCall(Random& random, double seconds, double hz) {
 Samples gulls(Random& random, bool withWaves) {
     const double seconds = random.range(5, 7);
     Samples out(frames(seconds + 1.5), 0.0f);
+    // Gulls call in runs: a long cry, then a quick string of short "kek" calls, answered by others.
     for (int gull = 0; gull < 2; ++gull) {
-        const double hz = random.range(700, 1100);
-        double t = 0.1 + gull * random.range(0.5, 2.0);
-        const int calls = random.integer(3, 6);
+        const double hz = random.range(900, 1400);
+        double t = 0.1 + gull * random.range(1.5, 2.5);
+        const int calls = random.integer(10, 16);
         for (int i = 0; i < calls && t < seconds; ++i) {
-            const bool longCall = i == 0 || random.chance(0.3);
-            const double length = longCall ? random.range(0.4, 0.7) : random.range(0.1, 0.25);
+            const bool longCall = i == 0 || random.chance(0.12);
+            const double length = longCall ? random.range(0.35, 0.6) : random.range(0.05, 0.1);
             addAt(out, t, gullCall(random, length, hz * random.jitter(1.0, 0.1)),
                   (gull == 0 ? 1.0 : 0.6) * random.jitter(1.0, 0.3), false);
-            t += length + 0.05 + random.exponential(0.18);
+            t += length + 0.18 + random.exponential(longCall ? 0.3 : 0.08);
         }
     }
     reverberate(out, kOpenAir, false);
     if (withWaves) {
         // One soft wash of a wave behind the gulls.
-        Samples sea = pinkNoise(random, out.size(), 60, 2500);
+        Samples sea = pinkNoise(random, out.size(), 100, 3000);
         for (std::size_t i = 0; i < sea.size(); ++i) {
             const double x = double(i) / double(sea.size());
-            sea[i] *= float(0.035 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
+            sea[i] *= float(0.02 * std::pow(std::sin(kTwoPi * 0.5 * x), 2.0));
         }
         mix(out, sea, 1.0);
     }
@@ -177,7 +178,7 @@ Samples crow(Random& random, std::size_t) {
     Samples out(frames(caws * 0.75 + 1.5), 0.0f);
     double t = 0.05;
     for (int c = 0; c < caws; ++c) {
-        const double length = random.range(0.3, 0.45);
+        const double length = random.range(0.16, 0.28); // a caw is short and clipped
         Samples caw(frames(length));
         double phase = 0;
         const double hz = random.range(500, 600);
@@ -187,7 +188,7 @@ Samples crow(Random& random, std::size_t) {
                      random.jitter(1.0, 0.08) / kRate;
             const double pulse = std::exp(8.0 * (std::cos(phase) - 1.0));
             caw[i] =
-                float((pulse + 0.3 * random.gauss()) * std::pow(std::sin(kTwoPi * 0.5 * x), 0.5));
+                float((pulse + 0.1 * random.gauss()) * std::pow(std::sin(kTwoPi * 0.5 * x), 0.5));
         }
         Samples shaped(caw.size(), 0.0f);
         for (double formant : {1200.0, 2000.0, 2900.0}) {
@@ -257,16 +258,20 @@ Samples hoots(Random& random, std::span<const Hoot> notes, double lowpassHz, con
     return out;
 }
 
+// The owl hoots in a series: a long hoot, then three to five more about a second apart, each
+// nearly a pure tone a little below 500 Hz with hardly any breath.
 Samples tawnyOwl(Random& random, std::size_t) {
-    const double hz = random.range(600, 700);
-    // The pause after the first hoot and the quick "hu, hu" differ from call to call.
-    const double second = random.range(2.0, 3.0), third = second + random.range(0.4, 0.6);
-    const double fourth = third + random.range(0.3, 0.45);
-    const std::array<Hoot, 4> notes{{{0.05, random.range(0.8, 1.0), hz * 1.05, hz * 0.97, 1.0},
-                                     {second, 0.18, hz * 1.08, hz, 0.6},
-                                     {third, 0.2, hz * 1.1, hz * 1.02, 0.7},
-                                     {fourth, random.range(0.9, 1.2), hz * 1.12, hz * 0.95, 0.9}}};
-    return hoots(random, notes, 2500, kForest, 0.9);
+    const double hz = random.range(470, 510);
+    std::vector<Hoot> notes{{0.05, random.range(0.7, 0.9), hz * 1.04, hz * 0.97, 1.0}};
+    double t = 0.05 + notes.front().seconds;
+    for (int i = 0, count = random.integer(3, 5); i < count; ++i) {
+        t += random.range(0.6, 0.9);
+        const double length = random.range(0.3, 0.5);
+        const double pitch = hz * random.jitter(1.0, 0.02);
+        notes.push_back({t, length, pitch * 1.05, pitch * 0.97, random.range(0.7, 1.0)});
+        t += length;
+    }
+    return hoots(random, notes, 1500, kForest, 0.05);
 }
 
 Samples greatHornedOwl(Random& random, std::size_t) {

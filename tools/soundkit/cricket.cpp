@@ -30,7 +30,15 @@ Samples chirp(Random& random, const CricketVoice& voice) {
 
 void addCricket(std::span<float> out, Random& random, const CricketVoice& voice, bool wrap,
                 double startSeconds, double endSeconds) {
-    const double end = endSeconds > 0 ? endSeconds : double(out.size()) / kRate;
+    const double length = double(out.size()) / kRate;
+    double end = endSeconds > 0 ? endSeconds : length;
+    if (wrap && endSeconds <= 0) {
+        // Round a loop, the voice's bouts and rests begin anywhere and run once round: were they
+        // all to begin at the start, every voice would sing just after the wrap point and only
+        // some just before it, and the chorus would change there.
+        startSeconds += random.uniform() * length;
+        end = startSeconds + length;
+    }
     double boutEnd = startSeconds + random.exponential(voice.boutSeconds);
     for (double t = startSeconds; t < end;) {
         if (t > boutEnd) {

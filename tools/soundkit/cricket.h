@@ -18,7 +18,8 @@ struct CricketVoice {
     double restSeconds = 3;  // mean rest between bouts
 };
 
-// Adds the cricket over the whole of out, from `startSeconds`, until `endSeconds` (<= 0: the end).
+// Adds the cricket over the whole of out, from `startSeconds`, until `endSeconds` (<= 0: the end;
+// wrapping round a loop with no end given, once round from a random point after the start).
 void addCricket(std::span<float> out, Random& random, const CricketVoice& voice, bool wrap,
                 double startSeconds = 0, double endSeconds = 0);
 

@@ -24,29 +24,34 @@ struct Horn {
     double droop;      // fall of pitch over a blast, as a fraction
     double bellHz = 0; // the horn's flare resonates here, lifting the harmonics near it
     double bellDb = 0;
+    double releaseSeconds = 0.15; // how long the blast takes to die away
 };
 
 // One blast of the horn: every note a sawtooth of harmonics up to the cut-off, detuned by up to
-// 0.2 % so the chord beats gently.
+// 0.2 % so the chord beats gently. The harmonics start in phases of their own, as a horn's
+// resonances leave them: all in phase they would sum to a click every period, heard as a buzz.
 Samples blast(Random& random, const Horn& horn) {
     Samples out(frames(horn.blastSeconds));
     for (double note : horn.notesHz) {
         const double hz = random.jitter(note, 0.002);
         const int harmonics = std::max(1, int(horn.cutoffHz / hz));
+        std::vector<double> offsets(std::size_t(harmonics) + 1);
+        for (double& offset : offsets)
+            offset = random.range(0, kTwoPi);
         double phase = 0;
         for (std::size_t i = 0; i < out.size(); ++i) {
             const double x = double(i) / double(out.size());
             phase += kTwoPi * hz * (1.0 - horn.droop * x) / kRate;
             double saw = 0;
             for (int k = 1; k <= harmonics; ++k)
-                saw += std::sin(k * phase) / k;
+                saw += std::sin(k * phase + offsets[std::size_t(k)]) / k;
             out[i] += float(saw);
         }
     }
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / kRate;
-        const double envelope =
-            std::min(1.0, t / horn.attackSeconds) * std::min(1.0, (horn.blastSeconds - t) / 0.15);
+        const double envelope = std::min(1.0, t / horn.attackSeconds) *
+                                std::min(1.0, (horn.blastSeconds - t) / horn.releaseSeconds);
         double v = out[i] * envelope;
         if (horn.saturation > 0) v = std::tanh(horn.saturation * v) / horn.saturation;
         out[i] = float(v);
@@ -81,10 +86,14 @@ Samples hornCall(Random& random, const HornCall& call) {
 }
 
 // A diaphone fog horn is a low note, but its flare makes it blare: most of what carries over the
-// water lies between 300 Hz and 1 kHz.
-const HornCall kFogHorn{{{110}, 5.0, 0.25, 1600, 0.5, 0.01, 600, 13}, {0.05}, kLake, 1.4};
-const HornCall kAirHorn{{{330, 415}, 1.0, 0.05, 3000, 0.8, 0.005}, {0.05, 1.5}, kLake, 0.9};
-const HornCall kCarHorn{{{415, 500}, 0.35, 0.01, 4000, 2.5, 0}, {0.05, 0.55}, kOpenAir, 0};
+// water lies between 300 Hz and 1 kHz. It swells in over half a second and dies away as slowly, a
+// steady tone.
+const HornCall kFogHorn{{{110}, 5.0, 0.6, 1600, 0.5, 0.01, 650, 15, 0.8}, {0.05}, kLake, 1.4};
+// A ship's air horn: two notes over the octave below, deep and steady, blown twice.
+const HornCall kAirHorn{
+    {{165, 330, 415}, 1.8, 0.3, 1900, 0.4, 0.005, 400, 6, 0.5}, {0.05, 2.6}, kLake, 0.9};
+// A car horn: two notes, strong in their fundamentals; its brass lies in the first few harmonics.
+const HornCall kCarHorn{{{415, 500}, 0.35, 0.01, 1500, 1.0, 0, 450, 6}, {0.05, 0.55}, kOpenAir, 0};
 
 // The train: its five-note horn blown on the approach, rail clacks in pairs (each wheel over a rail
 // joint) and rumble, all passing the listener.

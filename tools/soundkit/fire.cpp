@@ -48,13 +48,13 @@ Samples fireLoop(Random& random, std::size_t n) {
     // The hiss flickers with the flames but never stops.
     const Samples flicker = smoothRandom(random, n, 0.08, 1.0);
     for (std::size_t i = 0; i < n; ++i)
-        hiss[i] *= float(std::exp(0.3 * flicker[i]));
+        hiss[i] *= float(std::exp(0.15 * flicker[i]));
     mix(out, hiss, kHissLevel);
 
     const Samples activity = smoothRandom(random, n, 0.02, 0.1);
     for (double t = random.exponential(0.3); t < seconds;) {
         const double rate = kCracklesPerSecond *
-                            std::exp(0.25 * std::clamp(double(activity[frames(t) % n]), -2.0, 2.0));
+                            std::exp(0.1 * std::clamp(double(activity[frames(t) % n]), -2.0, 2.0));
         const int bursts = random.integer(1, 3);
         double at = t;
         for (int b = 0; b < bursts; ++b) {
@@ -75,7 +75,7 @@ Samples fireLoop(Random& random, std::size_t n) {
     Samples roar = pinkNoise(random, n, 30, 400);
     const Samples breath = smoothRandom(random, n, 0.05, 0.4);
     for (std::size_t i = 0; i < n; ++i)
-        roar[i] *= float(1.0 + 0.4 * breath[i]);
+        roar[i] *= float(1.0 + 0.1 * breath[i]);
     mix(out, roar, 0.25);
     reverberate(out, kRoom, true);
     startInGap(out, 0.02, 0.4); // not in a crackle, so the first play starts softly

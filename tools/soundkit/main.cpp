@@ -1,6 +1,7 @@
 // The kit generator: writes every wave file of the sound catalogue, every scene picture and every
 // design image into the given folder (the program's folder), then a stamp file. The list of files
-// comes from the program's own tables; each is made by the recipe of that name. Work is spread over
+// comes from the program's own tables; each is made by the recipe of that name, and a one-shot is
+// then set in its place (its bed and tail). Work is spread over
 // the machine's cores; every file is deterministic whatever the order. The program's icon, drawn
 // for the desktop, goes into the folder's icons/.
 //
@@ -9,6 +10,7 @@
 #include "finish.h"
 #include "icon.h"
 #include "pictures.h"
+#include "place.h"
 #include "recipe.h"
 
 #include <QGuiApplication>
@@ -46,7 +48,12 @@ Job soundJob(const SoundRecipe& recipe, const fs::path& folder) {
                 Random random = Random::forName(recipe.file);
                 Random dither = Random::forName(recipe.file, 1);
                 const std::size_t n = recipe.loop ? frames(recipe.seconds) : 0;
-                auto samples = finish(recipe.render(random, n), recipe.loop, dither);
+                Samples sound = recipe.render(random, n);
+                if (!recipe.loop) {
+                    Random bed = Random::forName(recipe.file, 2);
+                    sound = setInPlace(std::move(sound), placeOf(recipe.file), bed);
+                }
+                auto samples = finish(std::move(sound), recipe.loop, dither);
                 writeWave(folder / fileName(recipe.file), samples);
                 const double ms = std::chrono::duration<double, std::milli>(
                                       std::chrono::steady_clock::now() - started)

@@ -58,7 +58,7 @@ constexpr Surface kPaving{0.25, 1200, 4000, 1.0, 0.1, 0.3, 0.8};
 constexpr Surface kSoil{0.45, 250, 1500, 1.0, 0.3, 0.8, 1.3}; // soft ground, deep thuds
 constexpr Surface kWetLeaves{0.45, 2000, 6000, 2.0, 0.08, 0.25, 0.8};
 // clang-format off
-constexpr Rain kLightRain{1500, 3000, {kWetLeaves, kSoil, kTwigs}, 0.02, 0.8, 5000, 0.0, 5000, 3.0,
+constexpr Rain kLightRain{1500, 3000, {kWetLeaves, kSoil, kTwigs}, 0.02, 0.8, 3000, 0.0, 2500, 6.0,
                           0, 4.0, 120, 0};
 constexpr Rain kDownpour{3000, 9000, {kLeaves, kPuddles, kPaving}, 0.01, 1.6, 3600, 0.12,
                          4000, 6.0, 0.1, 10.0, 400, 0.18};

@@ -1,10 +1,11 @@
-// The sea: surf, the gentle tide and waves with wind. What a listener hears of a breaking wave is
-// mostly its wash: broadband noise reaching 10 kHz that bursts in as the wave breaks, churns (it
-// swells and sags a few times a second as the water tumbles) and then runs out as fizzing foam,
-// until the sea draws back and falls 25-35 dB quiet before the next wave. Under it a low roar
-// rises and falls with the waves instead of droning on. Each wave draws its own height, build-up,
-// steepness and run-out, now and then a set of bigger waves rolls in, and the periods are scaled
-// so that whole waves fill the loop. Rows of the shore table give each bed its waves and wind.
+// The sea: surf on a beach, the gentle sea lapping a sheltered shore and open water in the wind.
+// What a listener hears of a breaking wave is mostly its wash: broadband noise reaching 10 kHz that
+// bursts in as the wave breaks, churns (it swells and sags a few times a second as the water
+// tumbles) and then runs out as fizzing foam, until the sea draws back and falls 25-35 dB quiet
+// before the next wave. Under it a low roar rises and falls with the waves instead of droning on.
+// Each wave draws its own height, build-up, steepness and run-out, now and then a set of bigger
+// waves rolls in, and the periods are scaled so that whole waves fill the loop. Rows of the shore
+// table give each bed its waves and wind.
 #include "bubble.h"
 #include "filters.h"
 #include "loop_start.h"
@@ -30,14 +31,20 @@ struct Shore {
     double foam;                          // foam bubbles per second just after the break
     double floor;                         // the quiet sea between waves, against the mean
     double wind;                          // level of the wind, 0 for none
+    double lowCutHz;                      // the waves hold nothing below this
+    double distanceHz;                    // far waves lose their highs above this (0: near)
+    double smallest = 0.7;                // the least wave's height against the largest
 };
 
-// Plunging breakers: steep, short build-up, a bright crash.
-constexpr Shore kSurf{6, 11, 0.8, 1.8, 0.3, 0.6, 1.7, 4000, 0.5, 0.3, 0.25, 1800, 0.08, 0};
-// Long spilling waves over sand: a slow build, a long soft wash, darker.
-constexpr Shore kTide{8, 14, 1.2, 2.5, 0.4, 0.9, 2.2, 2500, 0.25, 0.3, 0.25, 900, 0.1, 0};
-// Choppy, quicker waves under a gusty wind.
-constexpr Shore kWindyWaves{5, 9, 0.8, 1.6, 0.3, 0.7, 1.8, 3500, 0.4, 0.3, 0.2, 1200, 0.08, 0.05};
+// Surf: plunging breakers on a beach, a wash every 6-11 s with a hiss of backwash over a roar.
+constexpr Shore kSurf{6, 11, 0.8, 1.8, 0.3, 0.6, 1.7, 4000, 0.5, 0.3, 0.25, 1800, 0.08, 0, 30, 0};
+// The gentle sea: small waves lapping a sheltered shore every few seconds, soft and bright, with
+// no roar under them.
+constexpr Shore kGentle{2,    5, 0.4,  0.8,  0.2, 0.9, 1.0, 3500, 0.5,
+                        0.25, 0, 2500, 0.08, 0,   200, 0,   0.3};
+// Open water under a steady wind with gusts: the waves further off, darker, the wind in front.
+constexpr Shore kSeaWind{8,   13,  1.2, 2.2, 0.4,  0.7,  3.2, 3200,
+                         0.3, 0.3, 0.3, 900, 0.02, 0.09, 30,  4000};
 
 struct Wave {
     double start, height, rise, steepness, runOut; // runOut: the wash's decay against the period
@@ -56,7 +63,7 @@ std::vector<Wave> waves(Random& random, double seconds, const Shore& shore) {
         const double u = inSet ? random.range(0.5, 1.0) : random.uniform();
         periods.push_back(shore.shortestPeriod *
                           std::pow(shore.longestPeriod / shore.shortestPeriod, u));
-        heights.push_back(inSet ? random.range(0.9, 1.0) : random.range(0.7, 0.9));
+        heights.push_back(inSet ? random.range(0.9, 1.0) : random.range(shore.smallest, 0.9));
         total += periods.back();
     }
     std::vector<Wave> out;
@@ -106,17 +113,17 @@ SeaEnvelopes envelopes(const std::vector<Wave>& sea, std::size_t n, const Shore&
 }
 
 Samples gustyWind(Random& random, std::size_t n) {
-    Samples wind = pinkNoise(random, n, 60, 1200);
+    Samples wind = pinkNoise(random, n, 150, 4000);
     const Samples gust = smoothRandom(random, n, 0.05, 0.2);
     for (std::size_t i = 0; i < n; ++i)
-        wind[i] *= float(std::exp(0.5 * gust[i]));
+        wind[i] *= float(std::exp(1.0 * gust[i]));
     // The whistle: a resonator about 30 Hz wide that follows the gust, louder in strong gusts.
     Svf whistle(16.0);
     Samples whistled(n);
     for (int pass = 0; pass < 2; ++pass) // the first pass settles the resonator
         for (std::size_t i = 0; i < n; ++i) {
             whistle.tune(500.0 + 150.0 * std::clamp(double(gust[i]), -2.0, 2.0));
-            whistled[i] = whistle.bandpass(wind[i]) * float(2.0 * std::exp(0.25 * gust[i]));
+            whistled[i] = whistle.bandpass(wind[i]) * float(0.5 * std::exp(0.25 * gust[i]));
         }
     mix(wind, whistled, 1.0);
     return wind;
@@ -160,11 +167,13 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
     // The sea far off along the beach, heard in the lull.
     Samples far = pinkNoise(random, n, 150, 4000);
     mix(out, far, shore.floor * rms(out));
+    for (int pass = 0; pass < 2; ++pass)
+        Biquad::highpass(shore.lowCutHz).runCircular(out);
+    if (shore.distanceHz > 0) Biquad::lowpass(shore.distanceHz).runCircular(out);
     if (shore.wind > 0) {
         Samples wind = gustyWind(random, n);
         mix(out, wind, shore.wind * rms(out));
     }
-    Biquad::highpass(30.0).runCircular(out);
     startInGap(out, 0.5, 0.4); // between two waves, where the sea is as loud going as coming
     return out;
 }
@@ -174,9 +183,9 @@ Samples seaBed(Random& random, std::size_t n, const Shore& shore) {
 std::vector<SoundRecipe> seaRecipes() {
     return {
         {"\\ocean2.wav", true, 90, [](Random& r, std::size_t n) { return seaBed(r, n, kSurf); }},
-        {"\\tidal.wav", true, 90, [](Random& r, std::size_t n) { return seaBed(r, n, kTide); }},
+        {"\\tidal.wav", true, 90, [](Random& r, std::size_t n) { return seaBed(r, n, kGentle); }},
         {"\\wavdance.wav", true, 90,
-         [](Random& r, std::size_t n) { return seaBed(r, n, kWindyWaves); }},
+         [](Random& r, std::size_t n) { return seaBed(r, n, kSeaWind); }},
     };
 }
 

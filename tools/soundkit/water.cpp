@@ -24,10 +24,14 @@ struct Stream {
     double splashLevel, rushLevel; // against the babble
     double birdsPerSecond;
     double birdLevel; // the loudest note against the water's RMS
+    double rushLowHz, rushHighHz;
 };
 
-constexpr Stream kWaterFlow{400, 1500, 0.0004, 0.004, 10, 0.8, 0.5, 0, 0};
-constexpr Stream kRiver{250, 900, 0.0005, 0.005, 8, 0.7, 0.6, 0.12, 5.0};
+// A brook over pebbles: small bubbles, bright and busy, nothing else.
+constexpr Stream kWaterFlow{500, 1800, 0.0003, 0.0025, 10, 0.9, 0.3, 0, 0, 1000, 10000};
+// A river: more water, larger and deeper bubbles over a broad rush, and songbirds on the bank
+// clearly on top, several calls every ten seconds.
+constexpr Stream kRiver{250, 900, 0.0006, 0.006, 6, 0.6, 0.8, 0.45, 7.0, 300, 5000};
 
 // Heavy-tailed level (Pareto, alpha 2.5) clamped at three times its least.
 double eventLevel(Random& random) {
@@ -85,7 +89,7 @@ Samples stream(Random& random, std::size_t n, const Stream& stream) {
     Samples splash = splashes(random, n, stream);
     normaliseRms(splash);
     mix(out, splash, stream.splashLevel);
-    Samples rush = pinkNoise(random, n, 500, 8000);
+    Samples rush = pinkNoise(random, n, stream.rushLowHz, stream.rushHighHz);
     mix(out, rush, stream.rushLevel);
     if (stream.birdsPerSecond > 0) {
         // The birds sing from the bank, their loudest notes about as loud as the water's mean.

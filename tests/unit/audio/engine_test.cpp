@@ -2,6 +2,7 @@
 // loading the catalogue and its failures, entry and group volumes, pans, release.
 #include "audio/engine.h"
 #include "audio/offline_output.h"
+#include "audio/wide_read.h"
 #include "audio_fixtures.h"
 #include "core/clock.h"
 #include "core/paths.h"
@@ -260,6 +261,94 @@ TEST(EngineRelease, ReleasesWhateverExistsAndLeavesEveryEntryAlone) {
         EXPECT_FALSE(rig.engine.isPlaying(1));
         rig.engine.release();
     }
+}
+
+} // namespace
+} // namespace sylvane::audio
+
+namespace sylvane::audio {
+namespace {
+
+// A stereo buffer holding `level` (full scale 1) in both channels throughout.
+std::shared_ptr<const SampleBuffer> steadyStereo(float level, std::int64_t frames) {
+    auto buffer = std::make_shared<SampleBuffer>();
+    buffer->channels = 2;
+    buffer->samples.assign(static_cast<std::size_t>(frames) * 2,
+                           static_cast<std::int16_t>(level * 32768.0f));
+    return buffer;
+}
+
+TEST(EngineReplacing, APlayingLoopGoesOnWithTheNewSoundAtItsVolumeAndTheOldBufferIsLetGo) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    EngineRig rig;
+    ASSERT_TRUE(rig.start(folder.path()).ok);
+    rig.engine.setVolume(1, -600);
+    rig.engine.setPan(1, -2000);
+    rig.engine.playLooping(1);
+    rig.heard(50);
+    std::weak_ptr<const SampleBuffer> kit = rig.engine.buffer(1);
+    const auto own = steadyStereo(0.5f, kMixRate);
+    rig.engine.replaceBuffer(1, own);
+    EXPECT_EQ(rig.engine.buffer(1), own);
+    const auto& out = rig.heard(50);
+    EXPECT_NEAR(out[out.size() - 2], 0.5 * std::pow(10.0, -600 / 2000.0), 1e-4);
+    EXPECT_NEAR(out[out.size() - 1], 0.5 * std::pow(10.0, -2600 / 2000.0), 1e-4);
+    EXPECT_TRUE(rig.engine.isPlaying(1));
+    EXPECT_EQ(rig.engine.volume(1), -600);
+    rig.engine.pollEvents(); // blocks have been rendered since: no voice can read the kit's
+    EXPECT_TRUE(kit.expired());
+}
+
+TEST(EngineReplacing, AMonoSoundInABedIsHeardWideWhetherItsWideReadComesGivenOrNot) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    EngineRig rig;
+    ASSERT_TRUE(rig.start(folder.path()).ok);
+    const auto own = std::make_shared<SampleBuffer>(testing::noiseBuffer(10 * kMixRate, 4, 0.25f));
+    for (bool given : {false, true}) {
+        if (given)
+            rig.engine.replaceBuffer(1, own, wideReadOf(*own));
+        else
+            rig.engine.replaceBuffer(1, own);
+        rig.engine.playLooping(1);
+        const std::vector<float> bed = rig.heard(10000);
+        const double width =
+            testing::correlation(testing::channelOf(bed, 0), testing::channelOf(bed, 1));
+        EXPECT_GE(width, 0.3) << given;
+        EXPECT_LE(width, 0.9) << given;
+        rig.engine.stop(1);
+    }
+    rig.heard(100); // the bed's fade-out
+    // A random sound's one-shot plays its own channels: the given wide read counts for beds only.
+    rig.engine.replaceBuffer(16, own, wideReadOf(*own));
+    rig.engine.playOnce(16);
+    const std::vector<float> once = rig.heard(500);
+    EXPECT_EQ(testing::channelOf(once, 0), testing::channelOf(once, 1));
+}
+
+TEST(EngineReplacing, AStoppedOrOneShotEntryStaysSilentAndNothingReplacesAMissingBuffer) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    EngineRig rig;
+    ASSERT_TRUE(rig.start(folder.path()).ok);
+    rig.engine.playLooping(2);
+    rig.engine.stop(2);
+    rig.engine.playOnce(16);
+    rig.engine.replaceBuffer(2, steadyStereo(0.5f, kMixRate));
+    rig.engine.replaceBuffer(16, steadyStereo(0.5f, kMixRate));
+    const auto& out = rig.heard(50);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
+    EXPECT_FALSE(rig.engine.isPlaying(2));
+    EXPECT_FALSE(rig.engine.isPlaying(16));
+    // An empty sound, or an entry without a buffer, changes nothing.
+    const auto before = rig.engine.buffer(3);
+    rig.engine.replaceBuffer(3, std::make_shared<SampleBuffer>());
+    rig.engine.replaceBuffer(3, nullptr);
+    EXPECT_EQ(rig.engine.buffer(3), before);
+    rig.engine.release();
+    rig.engine.replaceBuffer(1, steadyStereo(0.5f, kMixRate));
+    EXPECT_EQ(rig.engine.buffer(1), nullptr);
 }
 
 } // namespace

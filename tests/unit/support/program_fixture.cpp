@@ -80,16 +80,18 @@ ProgramFolder::~ProgramFolder() {
 }
 
 ProgramFixture::ProgramFixture(const std::set<std::string>& leaveOut,
-                               std::vector<std::string> devices, std::filesystem::path settingsFile)
+                               std::vector<std::string> devices, std::filesystem::path settingsFile,
+                               std::filesystem::path ownSoundsFolder)
     : folder(leaveOut), output(std::move(devices)) {
     if (settingsFile.empty()) settingsFile = folder.path() / "config" / "settings.txt";
+    if (ownSoundsFolder.empty()) ownSoundsFolder = folder.path() / "own sounds";
     time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
         output.renderTime(from, to);
     };
-    program = std::make_unique<Program>(queue, Platform{output.factory(), dialogs, windows,
-                                                        wallClock, folder.path(),
-                                                        [this] { queue.runDue(); }, settingsFile,
-                                                        &captureDevice, folder.path() / "Music"});
+    program = std::make_unique<Program>(
+        queue, Platform{output.factory(), dialogs, windows, wallClock, folder.path(),
+                        [this] { queue.runDue(); }, settingsFile, &captureDevice,
+                        folder.path() / "Music", ownSoundsFolder});
 }
 
 void ProgramFixture::createAndStart() {

@@ -42,9 +42,11 @@ class ProgramFolder {
 class ProgramFixture {
   public:
     // settingsFile: where the program keeps its settings; empty: a file in the program folder.
+    // ownSoundsFolder: where it keeps the user's own sounds; empty: a folder in the program folder.
     explicit ProgramFixture(const std::set<std::string>& leaveOut = {},
                             std::vector<std::string> devices = {"Offline output"},
-                            std::filesystem::path settingsFile = {});
+                            std::filesystem::path settingsFile = {},
+                            std::filesystem::path ownSoundsFolder = {});
 
     // Creation, then the first tick of the deferred initialiser one second later.
     void createAndStart();

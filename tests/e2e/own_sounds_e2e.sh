@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# End to end: a sound of the user's own in the "Surf" box. The real program on Xvfb and a private
+# PulseAudio server: a right click on "Surf" opens its menu, "Use My Own Sound..." opens the
+# chooser in the music folder, a typed path picks a 1 kHz tone (WAV at 48 kHz), and the ticked box
+# is heard playing that tone on the sink; the program is ended and started again, and the restored
+# box plays the tone again; "Use the Original Sound" brings the kit's surf back (noise, no tone)
+# and removes the stored copy.
+#   own_sounds_e2e.sh PROGRAM
+set -uo pipefail
+program="$1"
+here="$(dirname "${BASH_SOURCE[0]}")"
+source "$here/session.sh"
+source "$here/checks.sh"
+start_session || exit 1
+export XDG_DATA_HOME="$HOME/.local/share" XDG_MUSIC_DIR="$HOME/Music"
+sounds="$XDG_DATA_HOME/sylvane-lite/sounds"
+mkdir -p "$XDG_MUSIC_DIR"
+tone="$XDG_MUSIC_DIR/my tone.wav"
+sox -n -r 48000 -c 2 -b 16 "$tone" synth 20 sine 1000 vol 0.3
+
+# The strongest frequency on the sink over the given seconds, to the nearest 10 Hz, and its
+# peak level.
+sink_frequency() {
+    timeout "$1" parec --device=nullsink.monitor --raw --format=s16le --rate=44100 --channels=2 \
+        > "$work/monitor.raw" 2> /dev/null
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/monitor.raw" -n remix 1 stat 2>&1 |
+        awk '/Rough +frequency/ { print int($3 / 10 + 0.5) * 10 }'
+}
+near_1000() { [[ -n "$1" ]] && (($1 >= 980 && $1 <= 1020)); }
+not_near_1000() { [[ -n "$1" ]] && ! near_1000 "$1"; }
+
+start_program() {
+    SDL_AUDIODRIVER=pulseaudio "$program" >> "$work/program.log" 2>&1 &
+    program_pid=$!
+    session_pids+=($program_pid)
+    check "the console window appears" find_console
+    check "the engine opens a stream on the sound server" \
+        wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+    sleep 1.5 # the engine loads one second after start, the resume pass half a second later
+}
+# Opens Surf's context menu and picks its n-th entry.
+surf_menu() {
+    xdotool mousemove --window "$console_window" 14 $((menu_height + 192)) click 3 # Check4
+    sleep 0.5
+    for ((i = 0; i < $1; ++i)); do xdotool key Down; done
+    xdotool key Return
+}
+gone() { wait_for 5 bash -c "! xdotool search --onlyvisible --name '^$1\$'"; }
+
+start_program
+surf_menu 1
+chooser="$(find_window "Use My Own Sound")"
+check "Surf's menu, \"Use My Own Sound...\": the chooser opens" test -n "$chooser"
+xdotool windowfocus --sync "$chooser"
+xdotool key ctrl+a
+xdotool type --delay 20 "$tone"
+xdotool key Return
+check "the chooser takes the typed path and closes" gone "Use My Own Sound"
+stored_once() { [[ "$(find "$sounds" -name '4-*.wav' | wc -l)" -eq 1 ]]; }
+check "the sound is stored converted in the data folder" wait_for 10 stored_once
+check "the map names it for slot 4" grep -qP '^4\t4-[0-9a-f]+\.wav\tmy tone\.wav$' "$sounds/sounds.txt"
+click_console 14 192 # tick Surf
+sleep 0.5
+frequency="$(sink_frequency 2)"
+check "ticked, Surf plays the tone on the sink (${frequency:-no} Hz)" near_1000 "$frequency"
+
+kill -TERM "$program_pid"
+check "SIGTERM ends the program" wait_for 10 bash -c "! kill -0 $program_pid"
+start_program
+frequency="$(sink_frequency 2)"
+check "started again, the restored Surf plays the tone (${frequency:-no} Hz)" near_1000 "$frequency"
+
+surf_menu 2
+sleep 1
+frequency="$(sink_frequency 2)"
+level="$(monitor_peak_db 1)"
+check "\"Use the Original Sound\": the kit's surf plays (${frequency:-no} Hz, peak $level dB)" \
+    bash -c "$(declare -f near_1000 not_near_1000 louder_than); not_near_1000 '$frequency' && louder_than '$level' -40"
+check "the stored copy is removed" bash -c "! ls '$sounds'/4-*.wav 2> /dev/null"
+check "the map holds no slot" bash -c "! grep -q '^4' '$sounds/sounds.txt'"
+
+kill -TERM "$program_pid"
+check "SIGTERM ends the program" wait_for 10 bash -c "! kill -0 $program_pid"
+finish_checks
