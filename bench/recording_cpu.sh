@@ -16,11 +16,11 @@ source tests/e2e/session.sh
 source bench/program_measures.sh
 start_session
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
 pid=$!
 session_pids+=($pid)
 find_console
-wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+wait_for 15 client_of_server "$pid"
 sleep 2 # the engine loads one second after start, the resume pass half a second later
 tick_ten_loops
 sleep 3

@@ -27,11 +27,11 @@ program="$work/program/sylvane-lite"
 start_session
 source bench/program_measures.sh
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
 pid=$!
 session_pids+=($pid)
 find_console
-wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+wait_for 15 client_of_server "$pid"
 sleep 2
 
 # Drags a slider from one point of its trough to another (pixels of the client area), as a hand
@@ -73,7 +73,7 @@ for ((minute = 1; minute <= minutes; ++minute)); do
     echo "$minute,$cpu,$(memory_kb "$pid" VmRSS),$fds,$(memory_kb "$pid" Threads),$peak" >> "$csv"
 done
 
-choose_menu_entry 20 3 # File > Exit (the separator is skipped)
+choose_menu_entry 20 4 # File > Exit (the separator is skipped)
 wait_for 20 bash -c "! kill -0 $pid" || echo "the program did not close within 20 s"
 echo "settings written at the close:"
 cat "$XDG_CONFIG_HOME/sylvane-lite/settings.txt" | tr -d '\r'

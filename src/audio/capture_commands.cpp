@@ -1,6 +1,8 @@
 // Reading a capture-device command: the words, then the one row of the table they match.
 #include "audio/capture_commands.h"
 
+#include "core/command_quoting.h"
+
 #include <array>
 #include <cctype>
 #include <vector>
@@ -42,8 +44,9 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// The blank-separated words; a word that opens with a double quote runs to the next one, which
-// must end the word. Nothing when a quote is left open or closes inside a word.
+// The blank-separated words; a word that opens with a double quote is quoted as
+// core/command_quoting.h says and runs to its closing quote, which must end the word. Nothing when
+// a quote is left open or closes inside a word.
 std::optional<std::vector<Word>> wordsOf(std::string_view text) {
     std::vector<Word> words;
     std::size_t i = 0;
@@ -52,11 +55,11 @@ std::optional<std::vector<Word>> wordsOf(std::string_view text) {
             ++i;
         if (i == text.size()) return words;
         if (text[i] == '"') {
-            const std::size_t close = text.find('"', i + 1);
-            if (close == std::string_view::npos) return std::nullopt;
-            if (close + 1 < text.size() && !isBlank(text[close + 1])) return std::nullopt;
-            words.push_back({std::string(text.substr(i + 1, close - i - 1)), true});
-            i = close + 1;
+            std::optional<QuotedArgument> quoted = readQuotedCommandArgument(text, i);
+            if (!quoted) return std::nullopt;
+            if (quoted->end < text.size() && !isBlank(text[quoted->end])) return std::nullopt;
+            words.push_back({std::move(quoted->text), true});
+            i = quoted->end;
         } else {
             const std::size_t start = i;
             while (i < text.size() && !isBlank(text[i]))

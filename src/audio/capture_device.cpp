@@ -4,6 +4,8 @@
 #include "audio/sample_buffer.h"
 #include "audio/voice_mixer.h"
 
+#include <cerrno>
+
 namespace sylvane::audio {
 
 // The mix is recorded as it is rendered, with no conversion of rate.
@@ -90,11 +92,13 @@ void CaptureDevice::close() {
     mixer_.setCaptureSink(nullptr);
     mixer_.setStreamSource(nullptr);
     file_.close();
+    cutShortBy_.clear();
     open_ = false;
 }
 
 void CaptureDevice::record() {
     endActivity();
+    cutShortBy_.clear();
     if (std::string failure = file_.startEmpty(); !failure.empty()) {
         fail(std::move(failure));
         return;
@@ -142,24 +146,36 @@ void CaptureDevice::pump() {
 
 void CaptureDevice::drainIntoFile() {
     while (const std::size_t count = tap_.take(drained_.data(), drained_.size())) {
-        if (std::string failure = file_.append(drained_.data(), count); !failure.empty())
-            fail(std::move(failure));
+        if (!appendToTake(drained_.data(), count)) return;
     }
     // Frames the audio thread could not hand over become silence, so the take keeps its time.
     const std::uint64_t dropped = tap_.droppedFrames();
     if (dropped != droppedSeen_) {
         const std::vector<std::uint8_t> silence(
             static_cast<std::size_t>(dropped - droppedSeen_) * CaptureTap::kBytesPerFrame, 128);
-        if (std::string failure = file_.append(silence.data(), silence.size()); !failure.empty())
-            fail(std::move(failure));
         droppedSeen_ = dropped;
+        appendToTake(silence.data(), silence.size());
     }
+}
+
+// A take that cannot grow ends at once: going on would leave a gap in the middle of the sound.
+bool CaptureDevice::appendToTake(const std::uint8_t* bytes, std::size_t count) {
+    const std::string failure = file_.append(bytes, count);
+    if (failure.empty()) return true;
+    const int error = file_.appendError();
+    const bool full = error == ENOSPC || error == EDQUOT || error == EFBIG;
+    fail(failure);
+    cutShortBy_ = full ? "disk full" : "write failed";
+    tap_.discardAll();
+    mode_ = Mode::Stopped;
+    return false;
 }
 
 std::string CaptureDevice::modeWord() const {
     if (!outputOpen_()) return "not ready";
     switch (mode_) {
     case Mode::Stopped:
+        if (!cutShortBy_.empty()) return std::string(kCutShortMode) + ", " + cutShortBy_;
         return "stopped";
     case Mode::Recording:
         return "recording";

@@ -14,11 +14,15 @@
 // The format is fixed, so the commands that set it are understood and change nothing, as is the
 // time format (bytes). Closing the device loses the recording.
 //
+// A take whose file cannot grow (a full disk) ends there: the recording keeps what was written, and
+// until the next take or the device's closing its mode word tells why the take stopped
+// (kCutShortMode, then the reason).
+//
 // Replies: "status capture mode" gives "not ready" (open, but no output device renders the mix, so
-// there is nothing to record or play), else "stopped", "recording" or "playing"; "status capture
-// length" gives the recording's size in bytes as decimal digits. Every other command, and every
-// text that is not a command, replies with an empty text; a command that fails changes nothing
-// and leaves its reason in lastError().
+// there is nothing to record or play), else "stopped", "recording", "playing" or the cut-short
+// word; "status capture length" gives the recording's size in bytes as decimal digits. Every other
+// command, and every text that is not a command, replies with an empty text; a command that fails
+// changes nothing and leaves its reason in lastError().
 //
 // Threads: everything here belongs to the user-interface thread. The audio thread only meets the
 // tap and the playback stream, through their rings. Bytes move between the rings and the file on
@@ -31,6 +35,7 @@
 #include "audio/capture_tap.h"
 #include "audio/playback_stream.h"
 #include "audio/recording_file.h"
+#include "core/capture_mode.h"
 #include "core/command_device.h"
 
 #include <cstdint>
@@ -70,7 +75,7 @@ class CaptureDevice final : public CommandDevice {
     Mode mode() const { return mode_; }
     std::uint64_t lengthBytes() const { return file_.bytes(); }
     // Why the last command that failed did (empty while none has); the save dialog reads it.
-    const std::string& lastError() const { return lastError_; }
+    std::string lastError() const override { return lastError_; }
 
   private:
     std::string perform(const ParsedCaptureCommand& command);
@@ -80,6 +85,7 @@ class CaptureDevice final : public CommandDevice {
     void save(const std::filesystem::path& path);
     void endActivity();
     void drainIntoFile();
+    bool appendToTake(const std::uint8_t* bytes, std::size_t count);
     void fail(std::string reason) { lastError_ = std::move(reason); }
     std::string modeWord() const;
 
@@ -94,6 +100,8 @@ class CaptureDevice final : public CommandDevice {
     bool open_ = false;
     Mode mode_ = Mode::Stopped;
     std::string lastError_;
+    // Why the last take ended before it was stopped ("disk full"); empty while it did not.
+    std::string cutShortBy_;
 };
 
 } // namespace sylvane::audio

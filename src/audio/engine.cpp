@@ -3,7 +3,7 @@
 
 #include "audio/catalogue_table.h"
 #include "audio/decibels.h"
-#include "audio/wave_loader.h"
+#include "audio/shared_waves.h"
 #include "audio/wide_read.h"
 #include "core/paths.h"
 
@@ -24,13 +24,12 @@ Engine::Engine(AudioSystemFactory makeSystem, std::filesystem::path cacheFolder)
 
 Engine::~Engine() {
     release();
-    buffers_ = {}; // no device renders them any more
+    // No device renders them any more; a held output may, and they then go after it has returned
+    // (the members after systemCalls_, which waits for it).
+    if (!outputHeld()) buffers_ = {};
 }
 
 std::vector<std::string> Engine::readDeviceList() {
-    // A sleeping device may hold up the sound system's own thread (see sdl_output.cpp), which the
-    // list asks; it sleeps again at the next poll.
-    wake();
     // A sound system that does not answer in time lists nothing.
     deviceList_ = systemCalls_
                       .run<std::vector<DeviceDescription>>(
@@ -146,7 +145,7 @@ EngineStatus Engine::loadCatalogue(const std::filesystem::path& folder) {
         const LoadAs loadAs = entry.mode == PlayMode::Loop ? LoadAs::Loop : LoadAs::Once;
         std::shared_ptr<const SampleBuffer>& buffer = loaded[{path, loadAs}];
         if (!buffer) {
-            LoadedWave wave = loadWave(path, loadAs);
+            LoadedWave wave = loadSharedWave(path, loadAs);
             if (!wave.buffer) return {false, wave.error};
             buffer = std::move(wave.buffer);
         }
@@ -257,14 +256,30 @@ void Engine::release() {
         retire(1);
     }
     deviceList_.clear();
-    if (device_) {
-        device_.reset();
-        suspended_ = false;
-        mixer_->resetWhileSilent();
-        retired_.clear();
-    }
-    root_.reset();
     ready_ = false;
+    if (!device_ && !root_) return;
+    // Closing the output waits for the sound system, which may never answer (a stopped sound
+    // server): it runs on a helper thread with the same deadline as opening. Past it the device
+    // is left to its helper and may still render the mixer, so nothing it uses is let go.
+    struct Output {
+        std::unique_ptr<OutputDevice> device;
+        std::unique_ptr<AudioSystem> root;
+    };
+    auto output = std::make_shared<Output>(Output{std::move(device_), std::move(root_)});
+    const bool released = systemCalls_
+                              .run<bool>([output] {
+                                  output->device.reset(); // the device first, then its root
+                                  output->root.reset();
+                                  return true;
+                              })
+                              .has_value();
+    if (!released) {
+        heldOutput_ = std::move(output);
+        return;
+    }
+    suspended_ = false;
+    mixer_->resetWhileSilent();
+    retired_.clear();
 }
 
 } // namespace sylvane::audio

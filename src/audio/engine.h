@@ -9,10 +9,11 @@
 // close, release it. Nothing here shows a message: a failure comes back as a text naming the
 // device or file and the reason, for the caller to print and to tell the user.
 //
-// An idle console costs no audio work: while the mixer is quiet (nothing sounding, or a pause
-// faded out to silence) and the recorder neither records nor plays, the output device is suspended
-// (OutputDevice::setSuspended). The engine looks on every poll; a play, a resume, a take or a
-// playback wakes the device at once, so the sound starts within one device period.
+// An idle console costs no audio work, here or in the sound server: while the mixer is quiet
+// (nothing sounding, or a pause faded out to silence) and the recorder neither records nor plays,
+// the output device is suspended (OutputDevice::setSuspended). The engine looks on every poll; a
+// play, a resume, a take or a playback wakes the device at once, so the sound starts within one
+// device period.
 //
 // Thread safety: every member function belongs to the user-interface thread. The output device
 // renders the mixer on its own thread; the engine talks to it only through the mixer's commands,
@@ -141,8 +142,12 @@ class Engine {
 
     // Releases, in this order and whatever of them exists: the capture device's recording, entry
     // 1's buffer, the device list, the output device, the root. The other buffers go with the
-    // engine. Safe to call twice.
+    // engine. Safe to call twice. The output device and the root are let go within the system
+    // deadline; when the sound system does not answer in time, outputHeld() tells.
     void release();
+    // The sound system did not let go of the output in time: it may still render the mixer, so
+    // the engine must not be destroyed; the program ends without waiting for it.
+    bool outputHeld() const { return heldOutput_ != nullptr; }
 
   private:
     bool validEntry(int entry) const;
@@ -177,6 +182,8 @@ class Engine {
     std::array<int, VoiceMixer::kVoiceCount> pans_{};
     bool ready_ = false;
     bool suspended_ = false;
+    // An output whose closing missed the deadline; its helper thread may still be closing it.
+    std::shared_ptr<void> heldOutput_;
     // Last, so a late call into the audio system has returned before the members it uses go.
     SystemCalls systemCalls_{kSystemDeadline};
 };

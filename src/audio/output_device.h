@@ -27,9 +27,10 @@ class OutputDevice {
     // (a removed device reopens on the default output). Never blocks for long.
     virtual void pollEvents() {}
     // User-interface thread, only while the mixer is quiet (VoiceMixer::quiet): a suspended device
-    // stops asking the mixer for blocks and plays silence. Woken, it tells the mixer how many
-    // frames it left out (VoiceMixer::skipFrames) and asks for the next block within one period.
-    // A device opens awake; one reopened after a removal keeps the state it had.
+    // stops asking the mixer for blocks and lets its stream on the sound system go, so the system
+    // does no work for it. Woken, it tells the mixer how many frames it left out
+    // (VoiceMixer::skipFrames) and asks for the next block within one period of having its stream
+    // again. A device opens awake; one reopened after a removal keeps the state it had.
     virtual void setSuspended(bool suspended) = 0;
 };
 

@@ -1,6 +1,8 @@
 // The recording's temporary file and its copy into a wave file.
 #include "audio/recording_file.h"
 
+#include "core/atomic_file.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +54,8 @@ std::string RecordingFile::append(const std::uint8_t* bytes, std::size_t count) 
         const ssize_t written = ::pwrite(descriptor_, bytes, count, static_cast<off_t>(bytes_));
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
-            const std::string reason = reasonOf(errno);
+            appendError_ = written == 0 ? ENOSPC : errno; // nothing written: the disk is full
+            const std::string reason = reasonOf(appendError_);
             bytes_ -= bytes_ % 2; // the recording keeps whole frames
             return "cannot write the recording: " + reason;
         }
@@ -79,11 +82,16 @@ std::size_t RecordingFile::readAt(std::uint64_t offset, std::uint8_t* bytes,
 }
 
 std::string RecordingFile::saveAsWave(const std::filesystem::path& path) const {
+    // The wave is written beside the target and takes its place only once it is whole, so a save
+    // that fails (a full disk) leaves an earlier file of that name as it was.
+    ReplacementFile replacement(path);
+    if (replacement.descriptor() < 0)
+        return "cannot write " + path.string() + ": " + replacement.failure().reason;
     SF_INFO info{};
     info.samplerate = kRate;
     info.channels = kChannels;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_U8;
-    SNDFILE* wave = sf_open(path.c_str(), SFM_WRITE, &info);
+    SNDFILE* wave = sf_open_fd(replacement.descriptor(), SFM_WRITE, &info, SF_FALSE);
     if (!wave) return "cannot write " + path.string() + ": " + sf_strerror(nullptr);
 
     std::string failure;
@@ -100,11 +108,10 @@ std::string RecordingFile::saveAsWave(const std::filesystem::path& path) const {
     }
     if (sf_close(wave) != 0 && failure.empty())
         failure = "cannot finish " + path.string() + ": " + sf_strerror(nullptr);
-    if (!failure.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-    return failure;
+    if (!failure.empty()) return failure;
+    if (const FileWriteResult done = replacement.commit(); !done.ok)
+        return "cannot finish " + path.string() + ": " + done.reason;
+    return {};
 }
 
 void RecordingFile::close() {

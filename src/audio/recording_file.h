@@ -34,12 +34,15 @@ class RecordingFile {
     std::string startEmpty();
     // Appends bytes; returns an empty text, or why not all of them could be written.
     std::string append(const std::uint8_t* bytes, std::size_t count);
+    // The errno of the last append that failed (ENOSPC for a full disk), 0 while none has.
+    int appendError() const { return appendError_; }
     // Reads up to count bytes from offset; returns how many it read.
     std::size_t readAt(std::uint64_t offset, std::uint8_t* bytes, std::size_t count) const;
     std::uint64_t bytes() const { return bytes_; }
 
     // Writes the recording to path as a RIFF WAVE file, 8-bit unsigned PCM, replacing a file of
-    // that name. Returns an empty text, or what went wrong; a half-written file is removed.
+    // that name only once the new one is whole. Returns an empty text, or what went wrong; after
+    // a failure an earlier file of that name is as it was and nothing else is left behind.
     std::string saveAsWave(const std::filesystem::path& path) const;
 
     // Drops the recording and the file.
@@ -49,6 +52,7 @@ class RecordingFile {
     std::filesystem::path folder_;
     int descriptor_ = -1;
     std::uint64_t bytes_ = 0;
+    int appendError_ = 0;
 };
 
 } // namespace sylvane::audio

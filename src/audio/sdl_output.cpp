@@ -8,15 +8,31 @@
 #include <chrono>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace sylvane::audio {
 
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
-constexpr Uint16 kPeriodFrames = 2048;
-// While the default output cannot be reopened, try again no more often than this.
+// A period of 4096 frames (93 ms). SDL's PulseAudio driver asks the server for one period of
+// buffer; its PipeWire driver asks for a graph period of one period, which PipeWire caps at its
+// largest quantum (2048 frames at 48 kHz), buffering the rest on our side. The longer the period,
+// the less often the server wakes for us, and the later a click is heard: after the period being
+// rendered and the buffer ahead of it. Measured end to end on PulseAudio, a click that changes a
+// playing output was heard after about 110 ms at 4096 frames and after 200 to 270 ms at 8192,
+// past the quarter of a second a click may take.
+constexpr Uint16 kPeriodFrames = 4096;
+// Where the user has not named SDL's driver: PipeWire itself where its server answers (through
+// PipeWire's PulseAudio layer every block would cross one more process), then PulseAudio, then
+// the sound card through ALSA.
+constexpr const char* kPreferredDrivers = "pipewire,pulseaudio,alsa";
+// While the output cannot be reopened, try again no more often than this.
 constexpr std::chrono::milliseconds kReopenInterval{250};
+// An awake device that has asked for no block for this long is lost: SDL's PipeWire driver goes
+// quiet, without an event, when the server or our stream on it goes away.
+constexpr std::chrono::milliseconds kStallLimit{1000};
 
 // SDL keeps some data for each thread that calls it (its last error message) and frees it by
 // itself only for threads it made. The engine starts, lists and opens the sound system on
@@ -34,9 +50,8 @@ void renderCallback(void* mixer, Uint8* stream, int bytes) {
         std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / 4));
 }
 
-// Opens a device by name (null: the default) and starts it unless it is to stay suspended; 0 on
-// failure, with SDL's reason. A device to stay suspended is locked before it starts.
-SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer, bool suspended = false) {
+// Opens a device by name (null: the default) and starts it; 0 on failure, with SDL's reason.
+SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer) {
     SDL_AudioSpec wanted{};
     wanted.freq = kMixRate;
     wanted.format = AUDIO_F32SYS;
@@ -46,17 +61,20 @@ SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer, bool suspend
     wanted.userdata = &mixer;
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts to whatever the hardware wants, the mixer always renders
-    // 44 100 Hz stereo float.
+    // 44 100 Hz stereo float. Float is what PipeWire mixes in; PulseAudio converts it to its
+    // sink's format, as it would any other.
     const SDL_AudioDeviceID id = SDL_OpenAudioDevice(name, 0, &wanted, &obtained, 0);
     if (id == 0) return 0;
-    if (suspended) SDL_LockAudioDevice(id);
     SDL_PauseAudioDevice(id, 0);
     return id;
 }
 
 class SdlDevice final : public OutputDevice {
   public:
-    SdlDevice(SDL_AudioDeviceID id, VoiceMixer& mixer) : id_(id), mixer_(mixer) {}
+    SdlDevice(SDL_AudioDeviceID id, std::string name, VoiceMixer& mixer)
+        : id_(id), name_(std::move(name)), mixer_(mixer) {
+        watchProgress();
+    }
     ~SdlDevice() override { close(); }
 
     void pollEvents() override {
@@ -68,59 +86,83 @@ class SdlDevice final : public OutputDevice {
                 event.adevice.which == id_)
                 removed = true;
         }
-        if (id_ != 0 && (removed || SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED)) {
+        if (id_ != 0 &&
+            (removed || SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED || stalled())) {
+            // The device or the server went: from now on the system's default output.
             close();
+            name_.clear();
             nextAttempt_ = {};
         }
-        if (id_ == 0) reopenDefault();
+        if (id_ == 0 && !suspended_) reopen();
     }
 
-    // SDL's own pause only swaps our callback for silence: its audio thread still wakes every
-    // period to hand that silence to the sound server, which costs as much as rendering. Holding
-    // the device's lock instead parks the thread at its next period (after a callback under way
-    // has returned): it writes nothing, the server's stream runs dry but stays open, and letting
-    // go of the lock has it render the next period at once. The time slept counts from the
-    // locking, after the last block rendered.
-    //
-    // While the lock is held, nothing here may wait for the sound server: SDL's thread that
-    // listens to the server may itself be waiting for the lock (to mark the device lost), so the
-    // device is always unlocked before it is closed.
+    // Asleep, the device is closed: SDL's pause would only swap our callback for silence, and
+    // its thread and the server would go on waking every period to play it. With no stream the
+    // server does no work for us at all. Woken, it opens the same output again (the default
+    // where that fails) and tells the mixer the time slept, counted from the closing, after the
+    // last block rendered.
     void setSuspended(bool suspended) override {
         if (suspended == suspended_) return;
         suspended_ = suspended;
         if (suspended) {
-            if (id_ != 0) SDL_LockAudioDevice(id_);
+            close();
             sleepingSince_ = std::chrono::steady_clock::now();
             return;
         }
         const auto slept = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now() - sleepingSince_);
         mixer_.skipFrames(slept.count() * kMixRate / 1'000'000);
-        if (id_ != 0) SDL_UnlockAudioDevice(id_);
+        nextAttempt_ = {};
+        reopen();
     }
 
   private:
     void close() {
         if (id_ == 0) return;
-        if (suspended_) SDL_UnlockAudioDevice(id_);
         SDL_CloseAudioDevice(id_);
         id_ = 0;
     }
 
-    void reopenDefault() {
+    void reopen() {
         // Nobody renders the mixer meanwhile; it keeps the state each voice was last given and
         // starts the reopened device from there.
         const auto now = std::chrono::steady_clock::now();
         if (now < nextAttempt_) return;
         nextAttempt_ = now + kReopenInterval;
-        id_ = openAndStart(nullptr, mixer_, suspended_);
+        if (!name_.empty()) {
+            id_ = openAndStart(name_.c_str(), mixer_);
+            if (id_ == 0) name_.clear();
+        }
+        if (id_ == 0) id_ = openAndStart(nullptr, mixer_);
+        if (id_ != 0) watchProgress();
+    }
+
+    // Whether the open device has rendered no block for kStallLimit, on SDL's PipeWire driver
+    // (its PulseAudio driver tells of a lost server itself).
+    bool stalled() {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        if (driver == nullptr || std::string_view(driver) != "pipewire") return false;
+        const auto now = std::chrono::steady_clock::now();
+        const std::uint64_t blocks = mixer_.renderedBlocks();
+        if (blocks != lastBlocks_) {
+            lastBlocks_ = blocks;
+            lastProgress_ = now;
+        }
+        return now - lastProgress_ > kStallLimit;
+    }
+    void watchProgress() {
+        lastBlocks_ = mixer_.renderedBlocks();
+        lastProgress_ = std::chrono::steady_clock::now();
     }
 
     SDL_AudioDeviceID id_;
+    std::string name_; // empty for the system's default output
     VoiceMixer& mixer_;
     std::chrono::steady_clock::time_point nextAttempt_{};
     bool suspended_ = false;
     std::chrono::steady_clock::time_point sleepingSince_{};
+    std::uint64_t lastBlocks_ = 0;
+    std::chrono::steady_clock::time_point lastProgress_{};
 };
 
 class SdlSystem final : public AudioSystem {
@@ -128,6 +170,9 @@ class SdlSystem final : public AudioSystem {
     SdlSystem() {
         releaseSdlThreadDataWhenThreadEnds();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const char* named = SDL_getenv("SDL_AUDIODRIVER");
+        if (named == nullptr || *named == '\0')
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kPreferredDrivers, SDL_HINT_OVERRIDE);
         initialised_ = SDL_InitSubSystem(kSubsystems) == 0;
         if (!initialised_) initError_ = SDL_GetError();
     }
@@ -156,7 +201,7 @@ class SdlSystem final : public AudioSystem {
             openAndStart(device.name.empty() ? nullptr : device.name.c_str(), mixer);
         if (id == 0)
             return {nullptr, "cannot open \"" + device.description + "\": " + SDL_GetError()};
-        return {std::make_unique<SdlDevice>(id, mixer), {}};
+        return {std::make_unique<SdlDevice>(id, device.name, mixer), {}};
     }
 
   private:

@@ -1,13 +1,15 @@
 // The SDL2 output: the program's real sound card. SDL's audio thread calls back for each period
-// (2048 frames, 44 100 Hz, stereo float) and the voice mixer renders into it.
+// (4096 frames, 44 100 Hz, stereo float) and the voice mixer renders into it.
 //
-// SDL picks its driver from SDL_AUDIODRIVER; tests and CI name one (dummy, disk), because on a
-// machine without a desktop SDL's own choice can fail or hang. SDL must leave SIGINT and SIGTERM to
+// SDL takes the driver named in SDL_AUDIODRIVER; tests and CI name one (dummy, disk), because on
+// a machine without a desktop a guess can fail or hang. Unnamed, PipeWire comes first where its
+// server answers, then PulseAudio, then ALSA. SDL must leave SIGINT and SIGTERM to
 // the program, so its signal handlers stay off. When the device we play on is removed SDL keeps
 // calling us and throws the sound away; polling the events from the user-interface thread notices
-// it and reopens the system's default output, every voice carrying on where it was. Suspended
-// (OutputDevice::setSuspended), the device keeps its stream on the sound system open but SDL's
-// audio thread is held still, so an idle program does no audio work at all.
+// it and reopens the system's default output, every voice carrying on where it was; on PipeWire,
+// where SDL tells of no lost server, a device that has asked for nothing for a while counts as
+// removed. Suspended (OutputDevice::setSuspended), the device is closed, so neither an idle
+// program nor its sound server does any audio work for it; woken, it opens again.
 #pragma once
 
 #include "audio/output_device.h"

@@ -134,20 +134,21 @@ namespace Menu {
 inline constexpr MenuId File{0};
 inline constexpr MenuId Load{1};
 inline constexpr MenuId Save{2};
-inline constexpr MenuId FileSeparator{3};
-inline constexpr MenuId Exit{4};
-inline constexpr MenuId Alarm{5};
-inline constexpr MenuId AlarmOn{6};
-inline constexpr MenuId AlarmOff{7};
-inline constexpr MenuId Options{8};
-inline constexpr MenuId FontColour{9};
-inline constexpr MenuId BackgroundColour{10};
-inline constexpr MenuId Help{11};
-inline constexpr MenuId HelpDocs{12};
-inline constexpr MenuId HelpSeparator{13};
-inline constexpr MenuId About{14};
-inline constexpr MenuId Spare{15}; // the captionless menu at the right end
-inline constexpr int kEntries = 16;
+inline constexpr MenuId Export{3};
+inline constexpr MenuId FileSeparator{4};
+inline constexpr MenuId Exit{5};
+inline constexpr MenuId Alarm{6};
+inline constexpr MenuId AlarmOn{7};
+inline constexpr MenuId AlarmOff{8};
+inline constexpr MenuId Options{9};
+inline constexpr MenuId FontColour{10};
+inline constexpr MenuId BackgroundColour{11};
+inline constexpr MenuId Help{12};
+inline constexpr MenuId HelpDocs{13};
+inline constexpr MenuId HelpSeparator{14};
+inline constexpr MenuId About{15};
+inline constexpr MenuId Spare{16}; // the captionless menu at the right end
+inline constexpr int kEntries = 17;
 
 } // namespace Menu
 

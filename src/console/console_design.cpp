@@ -133,6 +133,7 @@ constexpr std::array kMenuRows = std::to_array<MenuRow>({
     top(Menu::File, "Menu", "File"),
     entry(Menu::Load, "lo", "Load User Config"),
     entry(Menu::Save, "Save", "Save User Config"),
+    entry(Menu::Export, "export", "Export Soundscape..."),
     entry(Menu::FileSeparator, "sep", "-"),
     entry(Menu::Exit, "ex", "Exit"),
     top(Menu::Alarm, "alarm", "Alarm"),

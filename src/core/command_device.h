@@ -13,6 +13,9 @@ class CommandDevice {
   public:
     virtual ~CommandDevice() = default;
     virtual std::string send(std::string_view command) = 0;
+    // Why the last command that failed did, for a message; empty when none has or the device
+    // does not say.
+    virtual std::string lastError() const { return {}; }
 };
 
 } // namespace sylvane

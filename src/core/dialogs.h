@@ -25,6 +25,9 @@ struct FileRequest {
     std::string title;
     FileFilter filter;
     std::string startName; // the file name the chooser starts with; may be empty
+    // Saving: what the chooser adds to a name typed without an extension ("txt"), before it asks
+    // whether to replace a file of that name.
+    std::string defaultSuffix;
     friend bool operator==(const FileRequest&, const FileRequest&) = default;
 };
 

@@ -3,10 +3,16 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace sylvane {
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
 
 SmallFileRead readSmallTextFile(const std::filesystem::path& path, std::size_t limit) {
     SmallFileRead result;
@@ -43,6 +49,8 @@ SmallFileRead readSmallTextFile(const std::filesystem::path& path, std::size_t l
         return result;
     }
     contents.resize(filled);
+    // Some editors put a UTF-8 byte-order mark before the text; it is no part of it.
+    if (contents.starts_with(kUtf8ByteOrderMark)) contents.erase(0, kUtf8ByteOrderMark.size());
     result.outcome = SmallFileRead::Outcome::Read;
     result.contents = std::move(contents);
     return result;

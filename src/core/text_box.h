@@ -38,6 +38,8 @@ class TextBox : public Control {
     }
 
     Signal<> changed;
+    // The user pressed Enter in the box.
+    Signal<> entered;
 
   private:
     std::string refused_;

@@ -22,9 +22,9 @@ constexpr std::array kTexts = std::to_array<TextRow>({
     {{kLeft, 1320, 4455, 255}, true,  "Using compression take make your .wav smaller"},
     {{kLeft, 1560, 9855, 855}, false, "To send a recording by e-mail or put it on the web, make it smaller: convert it to a lower "
                                       "quality with a common tool such as sox, for example: sox big.wav -r 22000 small.wav"},
-    {{kLeft, 2040, 4335, 255}, false, "The recorder in Sylvane saves at 44000Hz - CD Quality"},
+    {{kLeft, 2040, 4335, 255}, false, "The recorder in Sylvane saves at 44100Hz, 8-bit"},
     {{kLeft, 2280, 9735, 495}, false, "When you convert your file with sox, you have a choice of saving at:"},
-    {{kLeft, 2640, 3495, 375}, false, "44000Mhz, 22000Mhz or 11000Mhz"},
+    {{kLeft, 2640, 3495, 375}, false, "44100Hz, 22050Hz or 11025Hz"},
     {{kLeft, 2880, 3735, 255}, false, "Also you may save as a mono or stereo file."},
     {{kLeft, 3120, 9495, 495}, false, "The lowest rate gives the smallest file but the poorest quality; it is the one to choose "
                                       "for sending a .wav by e-mail."},

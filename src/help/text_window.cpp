@@ -2,6 +2,7 @@
 
 #include "core/build_controls.h"
 
+#include <algorithm>
 #include <string>
 
 namespace sylvane::help {
@@ -29,14 +30,21 @@ TextWindow::TextWindow(const TextWindowDesign& design)
                         .place = place,
                         .fore = design.lineColour});
     const size_t linesNamed = names.size();
-    for (const TextRow& text : design.texts)
+    for (const TextRow& text : design.texts) {
+        // A few labels of the design reach past the window's right edge; cut at it, their text
+        // wraps where it can be read.
+        Rect place = text.place;
+        place.width = std::min(place.width, design.clientArea.width - place.left);
         rows.push_back(
             {.kind = Control::Kind::Label,
              .name = names.emplace_back("Label" + std::to_string(names.size() - linesNamed + 1)),
              .caption = text.text,
-             .place = text.place,
+             .place = place,
              .fore = design.textColour,
-             .bold = text.heading});
+             .bold = text.heading,
+             // A text longer than its label goes on in the lines below, inside the label's box.
+             .wordWrap = !text.heading});
+    }
     rows.push_back({.kind = Control::Kind::Button,
                     .name = kCloseButtonName,
                     .caption = kCloseCaption,

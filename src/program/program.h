@@ -89,6 +89,8 @@ class Program {
     sleep::SleepTimer& sleepTimer() { return sleep_; }
     // The user's own sounds in the boxes and random sounds: their menus and dropped files.
     own_sounds::OwnSounds& ownSounds() { return ownSounds_; }
+    // Saving and loading the console's soundscape.
+    soundscape_files::SoundscapeFiles& soundscapeFiles() { return files_; }
 
   private:
     Platform platform_;

@@ -14,10 +14,11 @@ class Windows;
 
 class SecondaryWindows {
   public:
-    // The windows by name, in the order they close: the save-recording dialog, the recording help,
-    // the about window, the recorder, the help window.
-    static constexpr std::array<std::string_view, 5> kClosingOrder = {"Form10", "Form11", "Form2",
-                                                                      "Form8", "Form3"};
+    // The windows by name, in the order they close: the export window (which cancels a running
+    // export), the save-recording dialog, the recording help, the about window, the recorder, the
+    // help window.
+    static constexpr std::array<std::string_view, 6> kClosingOrder = {
+        "ExportSoundscape", "Form10", "Form11", "Form2", "Form8", "Form3"};
 
     explicit SecondaryWindows(Windows& windows) : windows_(windows) {}
 

@@ -42,7 +42,7 @@ constexpr std::array kControls = std::to_array<ControlRow>({
     picture(row(K::Button, "Command3", "Stop", "", {3960, 1320, 855, 255}), "\\stop.jpg", false),
     picture(row(K::Button, "Command4", "Play", "", {4920, 1320, 735, 255}), "\\play.jpg", false),
     picture(row(K::Button, "Command1", "Reset", "", {3120, 2040, 1695, 255}), "\\reset.jpg", false),
-    row(K::Button, "Command6", "Help", "", {4920, 2040, 735, 255}),
+    picture(row(K::Button, "Command6", "Help", "", {4920, 2040, 735, 255}), "\\help.jpg"),
 });
 // clang-format on
 static_assert(handleFits(kControls, kSizeDisplay) && handleFits(kControls, kElapsedBox) &&

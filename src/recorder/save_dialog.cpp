@@ -1,15 +1,21 @@
 #include "recorder/save_dialog.h"
 
 #include "core/build_controls.h"
+#include "core/capture_mode.h"
+#include "core/command_quoting.h"
 #include "recorder/recording_path.h"
 #include "recorder/written_wave_check.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 namespace sylvane::recorder {
 namespace {
 
 constexpr Rect kClientArea{0, 0, 3855, 1785};
+// 44 100 frames of two 8-bit samples.
+constexpr double kRecordingBytesPerSecond = 88200;
 
 // The instruction, the name box and "Save", top to bottom.
 // clang-format off
@@ -35,9 +41,7 @@ T* controlOf(const std::vector<Control*>& made, RowHandle<T> handle) {
 } // namespace
 
 std::string saveCommand(const std::filesystem::path& path) {
-    const std::string text = path.string();
-    if (text.find(' ') == std::string::npos) return "save capture " + text;
-    return "save capture \"" + text + "\"";
+    return "save capture " + quotedCommandArgument(path.string());
 }
 
 SaveDialog::SaveDialog(Windows& windows, Dialogs& dialogs, CommandDevice* device,
@@ -50,6 +54,8 @@ SaveDialog::SaveDialog(Windows& windows, Dialogs& dialogs, CommandDevice* device
     name_ = controlOf(made, kNameBox);
     save_ = controlOf(made, kSave);
     save_->clicked.connect([this] { save(); });
+    // Enter in the name box is the dialog's one button, as a user expects.
+    name_->entered.connect([this] { save(); });
     setInitialFocus(name_);
 }
 
@@ -69,14 +75,30 @@ void SaveDialog::save() {
     const WrittenWaveCheck check(*target.path);
     if (device_) device_->send(saveCommand(*target.path));
     if (const std::string problem = check.problem(); !problem.empty()) {
+        const std::string reason = device_ ? device_->lastError() : std::string();
         dialogs_.message(kMessageTitle,
                          "The recording could not be saved as " + target.path->string() + ". " +
-                             problem,
+                             problem + (reason.empty() ? "" : "\n(" + reason + ")"),
                          Dialogs::Icon::Warning);
         return;
     }
-    dialogs_.message(kMessageTitle, kSavedPrefix + target.path->string(), Dialogs::Icon::None);
+    dialogs_.message(kMessageTitle, kSavedPrefix + target.path->string() + cutShortNote(),
+                     Dialogs::Icon::None);
     windows_.close(*this);
+}
+
+// A take the device had to end early (its file could not grow) is saved as far as it goes; the
+// message says how far.
+std::string SaveDialog::cutShortNote() {
+    const std::string mode = device_ ? device_->send("status capture mode") : std::string();
+    if (!mode.starts_with(kCutShortMode)) return {};
+    device_->send("set capture time format bytes");
+    const std::string length = device_->send("status capture length");
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f",
+                  std::strtod(length.c_str(), nullptr) / kRecordingBytesPerSecond);
+    return "\nThe recording was " + mode + ": the file holds only its first " + seconds +
+           " seconds.";
 }
 
 } // namespace sylvane::recorder

@@ -1,7 +1,9 @@
 // The save-recording dialog "Save" (Form10): the user types a name and the capture device writes
 // its recording into the music folder under that name with ".wav" added. The dialog reports what
-// happened: the real path when a readable wave file was written, otherwise what went wrong. After
-// a save it closes; after a refused name or a failed write it stays open for another try.
+// happened: the real path when a readable wave file was written (and, for a take the device had to
+// end early, how many seconds it holds), otherwise what went wrong and the device's reason. Enter
+// in the name box saves as the button does. After a save it closes; after a refused name or a
+// failed write it stays open for another try.
 #pragma once
 
 #include "core/button.h"
@@ -36,6 +38,8 @@ class SaveDialog : public WindowModel {
     Button& saveButton() { return *save_; }        // Command1 "Save"
 
   private:
+    std::string cutShortNote();
+
     Windows& windows_;
     Dialogs& dialogs_;
     CommandDevice* device_;
@@ -45,7 +49,7 @@ class SaveDialog : public WindowModel {
     Button* save_;
 };
 
-// The device's save command for a path; a path with blanks goes in double quotes.
+// The device's save command for a path, quoted so that any name comes through as it is.
 std::string saveCommand(const std::filesystem::path& path);
 
 } // namespace sylvane::recorder

@@ -5,6 +5,10 @@
 
 namespace sylvane::soundscape {
 
+bool isMuted(Console& console) {
+    return console.get(Ctl::Loud).visible() && !console.get(Ctl::Mute).visible();
+}
+
 MasterVolume::MasterVolume(Console& console, audio::Engine& engine)
     : console_(console), engine_(engine) {
     console.get(Ctl::BackgroundVolume).dragged.connect([this] {

@@ -17,6 +17,9 @@ namespace sylvane::soundscape {
 inline constexpr int kQuietest = -3000;
 inline constexpr int kLoudest = 0;
 
+// Whether the console is muted: "Loud" is on show in the place of "Mute".
+bool isMuted(Console& console);
+
 class MasterVolume {
   public:
     MasterVolume(Console& console, audio::Engine& engine);

@@ -5,6 +5,7 @@
 #include "core/atomic_file.h"
 #include "core/dialogs.h"
 #include "core/small_text_file.h"
+#include "soundscape/master_volume.h"
 #include "soundscape_files/soundscape_values.h"
 
 namespace sylvane::soundscape_files {
@@ -28,9 +29,10 @@ std::optional<std::filesystem::path> SoundscapeFiles::chooseFile(bool forSaving)
     request.title = forSaving ? kSaveTitle : kLoadTitle;
     request.filter = kFilter;
     request.startName = rememberedName_;
+    // The chooser adds ".txt" itself, so it asks about replacing the file really written.
+    if (forSaving) request.defaultSuffix = "txt";
     auto chosen = dialogs_.chooseFile(request);
     if (!chosen) return std::nullopt;
-    if (forSaving && !chosen->has_extension()) *chosen += ".txt";
     rememberedName_ = chosen->string();
     return chosen;
 }
@@ -47,14 +49,16 @@ void SoundscapeFiles::save() {
 void SoundscapeFiles::load() {
     const auto path = chooseFile(false);
     if (!path) return;
+    if (const auto wrong = loadFile(*path)) tell(kLoadTitle, *wrong + "\n" + kNothingChanged);
+}
+
+std::optional<std::string> SoundscapeFiles::loadFile(const std::filesystem::path& path) {
     std::vector<LineField> fields;
-    if (const auto wrong = readAndCheck(*path, fields)) {
-        tell(kLoadTitle, quotedPath(*path) + " could not be loaded.\n" + *wrong +
-                             "\nNothing on the console was changed.");
-        return;
-    }
+    if (const auto wrong = readAndCheck(path, fields))
+        return quotedPath(path) + " could not be loaded.\n" + *wrong;
     applyFields(console_, alarm_, fields);
     applySliderVolumes();
+    return std::nullopt;
 }
 
 std::optional<std::string> SoundscapeFiles::readAndCheck(const std::filesystem::path& path,
@@ -76,9 +80,10 @@ std::optional<std::string> SoundscapeFiles::readAndCheck(const std::filesystem::
 }
 
 // The sliders moved without touching any volume, as every program write does; the sounds take
-// the levels the sliders now show, as when the engine loads at start-up.
+// the levels the sliders now show, as when the engine loads at start-up. A muted console stays
+// silent, so "Loud" on show tells the truth; its click brings the sound back.
 void SoundscapeFiles::applySliderVolumes() {
-    if (!engine_.ready()) return;
+    if (!engine_.ready() || soundscape::isMuted(console_)) return;
     engine_.setGroupVolume(audio::VolumeGroup::Background,
                            console_.get(Ctl::BackgroundVolume).value());
     engine_.setGroupVolume(audio::VolumeGroup::Random, console_.get(Ctl::RandomVolume).value());

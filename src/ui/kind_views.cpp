@@ -70,6 +70,7 @@ QWidget* createTextBox(ControlView& view, Control& control, QWidget* parent) {
         // What the box refused is gone from the widget; the cursor stays where the user was.
         if (refusedBeforeCursor > 0) edit->setCursorPosition(cursor - refusedBeforeCursor);
     });
+    QObject::connect(edit, &QLineEdit::returnPressed, &view, [&box] { box.entered.notify(); });
     return edit;
 }
 void refreshTextBox(Control& control, QWidget* widget) {

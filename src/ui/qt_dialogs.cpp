@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
+#include <utility>
 
 namespace sylvane::ui {
 namespace {
@@ -52,20 +54,53 @@ bool QtDialogs::confirm(std::string_view title, std::string_view body) {
            QMessageBox::Ok;
 }
 
+bool QtDialogs::runChooser(QDialog* chooser) {
+    const QPointer<QDialog> watched = chooser;
+    openChooser_ = chooser;
+    const int answer = chooser->exec();
+    openChooser_ = nullptr;
+    // A close that waited for the chooser runs once the asker has taken the Cancel.
+    if (afterChooser_) QTimer::singleShot(0, std::exchange(afterChooser_, {}));
+    return watched && answer == QDialog::Accepted;
+}
+
+void QtDialogs::whenNoChooserOpen(std::function<void()> request) {
+    if (!openChooser_) {
+        request();
+        return;
+    }
+    afterChooser_ = std::move(request);
+    openChooser_->reject();
+}
+
 std::optional<Colour> QtDialogs::chooseColour(Colour start) {
-    const QColor chosen =
-        QColorDialog::getColor(QColor(start.red, start.green, start.blue), parent_.data());
-    if (!chosen.isValid()) return std::nullopt; // cancelled
-    return Colour{channel(chosen.red()), channel(chosen.green()), channel(chosen.blue())};
+    // On the heap and watched, as the boxes are: the window it belongs to may take it along.
+    QPointer<QColorDialog> dialog =
+        new QColorDialog(QColor(start.red, start.green, start.blue), parent_.data());
+    const bool accepted = runChooser(dialog);
+    std::optional<Colour> colour;
+    if (accepted) {
+        const QColor chosen = dialog->selectedColor();
+        if (chosen.isValid())
+            colour = Colour{channel(chosen.red()), channel(chosen.green()), channel(chosen.blue())};
+    }
+    delete dialog.data();
+    return colour;
 }
 
 std::optional<std::filesystem::path> QtDialogs::chooseFile(const FileRequest& request) {
-    const QString title = text(request.title);
-    const QString start = text(request.startName);
-    const QString filter = qtNameFilter(request.filter);
-    const QString chosen = request.purpose == FileRequest::Purpose::Save
-                               ? QFileDialog::getSaveFileName(parent_.data(), title, start, filter)
-                               : QFileDialog::getOpenFileName(parent_.data(), title, start, filter);
+    QPointer<QFileDialog> dialog = new QFileDialog(
+        parent_.data(), text(request.title), text(request.startName), qtNameFilter(request.filter));
+    if (request.purpose == FileRequest::Purpose::Save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(text(request.defaultSuffix));
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    const bool accepted = runChooser(dialog);
+    QString chosen;
+    if (accepted && !dialog->selectedFiles().isEmpty()) chosen = dialog->selectedFiles().first();
+    delete dialog.data();
     if (chosen.isEmpty()) return std::nullopt; // cancelled
     return std::filesystem::path(QFile::encodeName(chosen).toStdString());
 }

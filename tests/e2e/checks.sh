@@ -50,19 +50,28 @@ find_window() {
 # The texts of the labels of the window with this title, one a line (see window_text.py).
 window_text() { timeout 20 "$(dirname "${BASH_SOURCE[0]}")/window_text.py" "$1"; }
 
-# Starts the program under test ($program) with an SDL audio driver (PulseAudio unless named), its
-# output added to $work/program.log; its process id is left in $program_pid.
+# Starts the program under test ($program) with an SDL audio driver (the session's
+# $program_audio_driver unless named, PulseAudio's outside a session), its output added to
+# $work/program.log; its process id is left in $program_pid.
 start_program() {
-    SDL_AUDIODRIVER="${1:-pulseaudio}" "$program" >> "$work/program.log" 2>&1 &
+    local driver="${program_audio_driver-pulseaudio}"
+    (($# > 0)) && driver="$1"
+    SDL_AUDIODRIVER="$driver" "$program" >> "$work/program.log" 2>&1 &
     program_pid=$!
     session_pids+=($program_pid)
 }
-# Whether any program plays a stream on the sound server.
-has_stream() { [[ -n "$(pactl list sink-inputs short 2> /dev/null)" ]]; }
+# The program started as $program_pid ends within 10 s, with status 0.
+ends_with_status_0() {
+    wait_for 10 bash -c "! kill -0 $program_pid" || return 1
+    wait "$program_pid"
+    local status=$?
+    echo "  (exit status $status)"
+    [[ $status -eq 0 ]]
+}
 # The program started as start_program does, and two checks: its console comes up, and its engine
-# opens a stream on the sound server.
-start_playing_program() {
+# connects to the sound server (an idle console opens no stream until a sound plays).
+start_connected_program() {
     start_program
     check "the console window appears" find_console
-    check "the engine opens a stream on the sound server" wait_for 15 has_stream
+    check "the engine connects to the sound server" wait_for 15 client_of_server "$program_pid"
 }

@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# End to end: the real program on a real X server (Xvfb) and a real sound server (PulseAudio with a
-# null sink), driven by xdotool as a person would. Checks that the console comes up and its engine
-# opens a stream, that a click on "Surf" is heard on the sink's monitor and a second click silences
-# it, that a frequency slider dragged to "Often" makes its sound play within 6 seconds, that what is
-# switched off while the sound server stalls is off once it resumes, and that File, Exit ends the
-# program cleanly and writes the settings file.
+# End to end: the real program on a real X server (Xvfb) and a real sound server (PulseAudio or
+# PipeWire with a null sink: see session.sh), driven by xdotool as a person would. Checks that the
+# console comes up and its engine connects to the server, that a click on "Surf" is heard on the
+# sink's monitor and a second click silences it, that a frequency slider dragged to "Often" makes
+# its sound play within 6 seconds, that what is switched off while the sound server stalls is off
+# once it resumes, and that File, Exit ends the program cleanly and writes the settings file.
 #   console_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 
-start_playing_program
+start_connected_program
 
 click() { click_console "$@"; }
 peak_db() { monitor_peak_db "$@"; }
@@ -24,10 +24,21 @@ click 14 192 # "Surf": the check box Check4 at 120, 2760 twips
 sleep 0.5
 level="$(peak_db 2)"
 check "a click on Surf is heard (peak $level dB)" louder_than "$level" -40
+# On PipeWire the program picks SDL's PipeWire driver itself: its stream is PipeWire's own, not
+# one of the PulseAudio layer's. The idle console keeps no stream at all.
+if [[ "$sound_server" == pipewire ]]; then
+    native_stream() {
+        pactl list sink-inputs | grep -q 'node.latency' &&
+            ! pactl list sink-inputs | grep -q 'client.api = "pipewire-pulse"'
+    }
+    check "the program plays through PipeWire itself" native_stream
+fi
 click 14 192
 sleep 0.5
 level="$(peak_db 1.5)"
 check "a second click silences it (peak $level dB)" quieter_than "$level" -80
+check "silent, the program keeps no stream on the server" \
+    wait_for 3 bash -c '[[ -z "$(pactl list sink-inputs short)" ]]'
 
 # "Sparrow" (HScroll8, row 6): drag the thumb from the right end ("Rare") to the left ("Often").
 row_y=$((240 + 4))

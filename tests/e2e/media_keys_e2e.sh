@@ -20,7 +20,7 @@ playback_status() {
 }
 status_is() { [[ "$(playback_status)" == "(<'$1'>,)" ]]; }
 
-start_playing_program
+start_connected_program
 check "the program owns $player on the session bus" \
     wait_for 10 bus_call org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2 Identity
 identity="$(bus_call org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2 Identity)"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# End to end without a sound server: the real program on Xvfb with SDL's PulseAudio driver. With no
+# End to end without a sound server: the real program on Xvfb with the session's sound server. With no
 # server running it shows "Fatal Error" and keeps retrying; once a server appears, the engine loads
 # on the next retry after the box is answered, and a click on "Surf" is heard. With a server that
 # is stopped (SIGSTOP), so it accepts the connection and never answers, the console still comes up
@@ -18,13 +18,13 @@ answer_box() { # OK is the box's default button
     box="$(xdotool search --onlyvisible --name '^Fatal Error$' 2> /dev/null | head -n 1)"
     [[ -n "$box" ]] && xdotool windowfocus --sync "$box" key Return
 }
-# Answers every "Fatal Error" until the program has a stream on the server and no box is shown,
+# Answers every "Fatal Error" until the program is a client of the server and no box is shown,
 # for at most the given seconds; leaves the number of boxes answered in $answered.
 engine_loads_within() {
     local deadline=$((SECONDS + $1))
     answered=0
     while ((SECONDS < deadline)); do
-        has_stream && no_box_shown && return 0
+        client_of_server "$program_pid" && no_box_shown && return 0
         if box_shown; then
             answer_box
             answered=$((answered + 1))
@@ -51,7 +51,7 @@ exit_program() { # File, Exit: the menu opens under "File"; its last entry is Ex
 }
 
 # No sound server at all.
-{ kill -KILL "$pulse_pid" && wait "$pulse_pid"; } 2> /dev/null
+kill_sound_server
 start_program
 check "the console window appears" find_console
 for attempt in 1 2; do
@@ -67,7 +67,7 @@ check "Surf is heard (peak $level dB)" louder_than "$level" -40
 exit_program
 
 # A server that accepts the connection and never answers.
-kill -STOP "$pulse_pid"
+stop_sound_server
 started=$SECONDS
 start_program
 check "with a stopped server the console window appears" find_console
@@ -77,7 +77,7 @@ answer_box
 check "the box goes away when answered" wait_for 2 no_box_shown
 check "the program says the sound system did not answer" \
     grep -q "the sound system \(did not answer within\|has not yet answered\)" "$work/program.log"
-kill -CONT "$pulse_pid"
+continue_sound_server
 continued=$SECONDS
 check "once the server is continued the engine loads" engine_loads_within 45
 echo "   (loaded $((SECONDS - continued)) s after the server was continued, $answered boxes answered)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: the sound server goes away under a playing program. With "Surf" looping, the private
-# PulseAudio server is killed and a new one started on the same socket: the program keeps running,
-# its window answers, and the loop is heard on the new server within 2 s with nobody touching it.
+# sound server (PulseAudio, or PipeWire: see session.sh) is killed and a new one started on the
+# same sockets: the program keeps running, its window answers, and the loop is heard on the new server within 2 s with nobody touching it.
 # Then the sink it plays on is unloaded and another one made the default: the loop is heard on the
 # new sink within 2 s. Last, File, Exit still ends the program cleanly.
 #   server_away_e2e.sh PROGRAM
@@ -10,7 +10,7 @@ program="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 
-start_playing_program
+start_connected_program
 sleep 1        # the resume pass
 click_console 14 192 # "Surf": the check box Check4
 sleep 0.5
@@ -23,7 +23,7 @@ check "Surf is heard before anything goes away (peak $level dB)" louder_than "$l
 first_sound_since() { # moment, sink
     local recording_starts="$EPOCHREALTIME"
     timeout 2.5 parec --device="$2.monitor" --raw --format=s16le --rate=44100 --channels=2 \
-        > "$work/recording.raw" 2> /dev/null
+        --latency-msec=20 > "$work/recording.raw" 2> /dev/null
     python3 - "$work/recording.raw" "$1" "$recording_starts" << 'EOF'
 import array, sys
 samples = array.array("h", open(sys.argv[1], "rb").read())
@@ -41,7 +41,7 @@ stream_on() { # sink: a stream of ours plays on it
 }
 
 # The server is killed outright, as when it crashes, and stays away for a few seconds.
-{ kill -KILL "$pulse_pid" && wait "$pulse_pid"; } 2> /dev/null
+kill_sound_server
 sleep 3
 check "the program keeps running while there is no sound server" program_runs
 check "its window is still there" bash -c "xdotool search --name '^Sylvane Lite V 3.0\$' | grep -q ."
@@ -65,7 +65,7 @@ silence_across() { # sink, then the command
     local sink="$1"
     shift
     timeout 3 parec --device="$sink.monitor" --raw --format=s16le --rate=44100 --channels=2 \
-        > "$work/across.raw" 2> /dev/null &
+        --latency-msec=20 > "$work/across.raw" 2> /dev/null &
     local recorder=$! recording_starts="$EPOCHREALTIME"
     sleep 0.5
     local moment="$EPOCHREALTIME"
@@ -83,7 +83,8 @@ EOF
 }
 
 # The output device goes: another sink appears and becomes the default, and the one we play on is
-# unloaded. PulseAudio itself moves a stream that was not bound to the unloaded sink.
+# unloaded. The server (PulseAudio itself, or WirePlumber) moves a stream that was not bound to the
+# unloaded sink.
 pactl load-module module-null-sink sink_name=othersink > /dev/null
 pactl set-default-sink othersink
 # A null sink without streams sleeps up to 2 s before it renders again, whoever comes; a silent
@@ -91,6 +92,8 @@ pactl set-default-sink othersink
 ours="$(pactl list short sink-inputs | awk '{ print $1 }')"
 pacat --raw --latency-msec=40 /dev/zero &
 session_pids+=($!)
+keeper_plays() { pactl list short sink-inputs | awk -v ours="$ours" '$1 != ours' | grep -q .; }
+wait_for 5 keeper_plays
 wait_for 5 stream_on othersink
 keeper="$(pactl list short sink-inputs | awk -v ours="$ours" '$1 != ours { print $1 }')"
 nullsink_module="$(pactl list short modules | awk '/sink_name=nullsink/ { print $1 }')"
@@ -103,8 +106,7 @@ check "the program's stream plays on the new sink" \
 # A stream bound to a device that goes (headphones unplugged) is ended by the server instead; the
 # program then opens the default output anew by itself.
 old_stream="$(pactl list short sink-inputs | awk -v keeper="$keeper" '$1 != keeper { print $1 }')"
-pactl load-module module-cli-protocol-unix > /dev/null # pactl cannot end a stream; pacmd can
-gap="$(silence_across othersink pacmd kill-sink-input "$old_stream")"
+gap="$(silence_across othersink end_stream "$old_stream")"
 check "after its stream is ended Surf is heard again within 2 s (silent for $gap s)" \
     heard_within "$gap" 2
 opened_anew() {

@@ -1,29 +1,84 @@
-# A private desktop session for end-to-end runs and whole-program benchmarks: a PulseAudio server
-# with a null sink and an Xvfb display, both ended when the calling script exits. Source it, then
-# call start_session; it exports HOME, XDG_RUNTIME_DIR, XDG_CONFIG_HOME, DISPLAY and QT_QPA_PLATFORM
+# A private desktop session for end-to-end runs and whole-program benchmarks: a sound server with a
+# null sink and an Xvfb display, both ended when the calling script exits. Source it, then call
+# start_session; it exports HOME, XDG_RUNTIME_DIR, XDG_CONFIG_HOME, DISPLAY and QT_QPA_PLATFORM
 # and leaves the session's folder in $work.
+#
+# SYLVANE_SOUND_SERVER chooses the sound server: pulseaudio (the default) or pipewire (PipeWire
+# with WirePlumber and its PulseAudio layer, pipewire-pulse, as on a Debian desktop; pactl and
+# parec work on both). Run the program with SDL_AUDIODRIVER="$program_audio_driver": PulseAudio's
+# driver on PulseAudio, the program's own choice on PipeWire.
+sound_server="${SYLVANE_SOUND_SERVER:-pulseaudio}"
+case "$sound_server" in
+    pulseaudio) program_audio_driver=pulseaudio ;;
+    pipewire) program_audio_driver= ;;
+    *) echo "unknown sound server $sound_server" >&2; exit 2 ;;
+esac
 work="$(mktemp -d)"
 session_pids=()
+session_mounts=()
 end_session() {
     for pid in "${session_pids[@]}"; do kill "$pid" 2> /dev/null || true; done
     wait 2> /dev/null
+    for folder in "${session_mounts[@]}"; do umount "$folder" 2> /dev/null || true; done
     rm -rf "$work"
 }
 trap end_session EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-
-# The private PulseAudio server with its null sink as the default output, listening on
-# $XDG_RUNTIME_DIR/pulse/native; its process id is left in $pulse_pid. Called again after the
-# server was killed, it starts a new one on the same socket.
+# The private sound server with its null sink "nullsink" as the default output; its processes are
+# left in $server_pids. Called again after the server was killed, it starts a new one on the same
+# sockets.
 start_sound_server() {
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
-        -L "module-native-protocol-unix auth-anonymous=1" \
-        -L "module-null-sink sink_name=nullsink" 2>> "$work/pulse.log" &
-    pulse_pid=$!
-    session_pids+=($pulse_pid)
-    wait_for 10 pactl info || { echo "PulseAudio did not start"; cat "$work/pulse.log"; return 1; }
+    if [[ "$sound_server" == pipewire ]]; then start_pipewire; else start_pulseaudio; fi || return 1
+    pactl load-module module-null-sink sink_name=nullsink > /dev/null
     pactl set-default-sink nullsink
+    wait_for 10 bash -c '[[ "$(pactl get-default-sink)" == nullsink ]]' ||
+        { echo "the null sink did not become the default"; return 1; }
+}
+start_pulseaudio() { # listening on $XDG_RUNTIME_DIR/pulse/native
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --log-target=file:"$work/pulse.log" \
+        -L "module-native-protocol-unix auth-anonymous=1" 2>> "$work/pulse.log" &
+    server_pids=($!)
+    session_pids+=("${server_pids[@]}")
+    wait_for 10 pactl info || { echo "PulseAudio did not start"; cat "$work/pulse.log"; return 1; }
+}
+# PipeWire, its session manager and its PulseAudio layer, on a private session bus (started here
+# unless there is one): WirePlumber links each new stream to the default sink.
+start_pipewire() {
+    [[ -n "${session_bus_pid:-}" ]] || start_session_bus || return 1
+    pipewire >> "$work/pipewire.log" 2>&1 &
+    server_pids=($!)
+    wait_for 10 test -S "$XDG_RUNTIME_DIR/pipewire-0" ||
+        { echo "PipeWire did not start"; cat "$work/pipewire.log"; return 1; }
+    wireplumber >> "$work/wireplumber.log" 2>&1 &
+    server_pids+=($!)
+    pipewire-pulse >> "$work/pipewire-pulse.log" 2>&1 &
+    server_pids+=($!)
+    session_pids+=("${server_pids[@]}")
+    wait_for 10 pactl info || { echo "pipewire-pulse did not start"; cat "$work/pipewire-pulse.log"; return 1; }
+}
+# The server killed outright, as when it crashes; stopped (it accepts connections and never
+# answers) and continued.
+kill_sound_server() {
+    kill -KILL "${server_pids[@]}" 2> /dev/null
+    wait "${server_pids[@]}" 2> /dev/null
+    return 0
+}
+stop_sound_server() { kill -STOP "${server_pids[@]}"; }
+continue_sound_server() { kill -CONT "${server_pids[@]}"; }
+# Whether a process is a client of the sound server: the program has started its sound system.
+client_of_server() { pactl list clients 2> /dev/null | grep -q "application.process.id = \"$1\""; }
+# Ends a stream (a sink input's index), as the server does when the device it is bound to goes.
+end_stream() {
+    if [[ "$sound_server" == pipewire ]]; then # the index is the node's serial, not its id
+        pw-cli destroy "$(pw-dump | python3 -c "import json, sys
+print(next(o['id'] for o in json.load(sys.stdin)
+           if ((o.get('info') or {}).get('props') or {}).get('object.serial') == $1))")" > /dev/null
+    else
+        pactl list short modules | grep -q module-cli-protocol-unix ||
+            pactl load-module module-cli-protocol-unix > /dev/null # pactl cannot end a stream
+        pacmd kill-sink-input "$1"
+    fi
 }
 
 start_session() {
@@ -38,10 +93,13 @@ start_session() {
 }
 
 # Peak level in dB of what a sink (the null sink unless named) plays during the given seconds
-# ("-inf" for silence).
+# ("-inf" for silence). parec asks for short fragments: by default PipeWire's PulseAudio layer
+# hands over the recording in 2 s pieces. PulseAudio's null sink renders nothing while no stream
+# plays on it: a recording that ran its time and got nothing is silence too.
 monitor_peak_db() {
     timeout "$1" parec --device="${2:-nullsink}.monitor" --raw --format=s16le --rate=44100 --channels=2 \
-        > "$work/monitor.raw" 2> /dev/null
+        --latency-msec=20 > "$work/monitor.raw" 2> /dev/null
+    [[ $? == 124 && ! -s "$work/monitor.raw" ]] && { echo "-inf"; return; }
     sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/monitor.raw" -n stats 2>&1 |
         awk '/^Pk lev dB/ { print $4 }'
 }
@@ -63,13 +121,23 @@ choose_menu_entry() {
     xdotool key Return
 }
 
-# A private session bus, ended with the session. Call it after start_session, before the program
-# starts.
+# A small file system of its own on a new folder, so that a test can fill it up: a tmpfs of the
+# given size ("2m"), unmounted with the session. Mounting needs root, as the CI runs.
+mount_small_folder() { # folder, size
+    mkdir -p "$1"
+    mount -t tmpfs -o "size=$2" tmpfs "$1" || { echo "cannot mount a tmpfs on $1"; return 1; }
+    session_mounts+=("$1")
+}
+
+# A private session bus, ended with the session (one per session: PipeWire's is shared). Call it
+# after start_session, before the program starts.
 start_session_bus() {
+    [[ -n "${session_bus_pid:-}" ]] && return 0
     local address pid
     { read -r address && read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
     [[ -n "$pid" ]] || { echo "dbus-daemon did not start"; return 1; }
     session_pids+=("$pid")
+    session_bus_pid="$pid"
     export DBUS_SESSION_BUS_ADDRESS="$address"
 }
 

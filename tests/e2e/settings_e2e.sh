@@ -12,14 +12,7 @@ settings="$XDG_CONFIG_HOME/sylvane-lite/settings.txt"
 
 program_up() {
     start_program
-    find_console && wait_for 15 has_stream
-}
-ends_with_status_0() {
-    wait_for 10 bash -c "! kill -0 $program_pid" || return 1
-    wait "$program_pid"
-    local status=$?
-    echo "  (exit status $status)"
-    [[ $status -eq 0 ]]
+    find_console && wait_for 15 client_of_server "$program_pid"
 }
 # The settings line: 60 values, CR LF; value N of it.
 value() { tr -d '\r\n' < "$settings" | cut -d, -f"$1"; }
@@ -28,7 +21,7 @@ one_line_of_60() {
         [[ "$(tail -c 2 "$settings" | od -An -c | tr -d ' ')" == '\r\n' ]]
 }
 
-check "the program starts and opens a stream" program_up
+check "the program starts and connects to the sound server" program_up
 sleep 1 # the engine loads, then the resume pass
 click_console 40 64 # "Storm": Command4 at 120, 840 twips
 sleep 0.5

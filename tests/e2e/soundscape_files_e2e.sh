@@ -4,7 +4,8 @@
 # User Config" and a path typed into the dialog write one line of 62 fields ended by CR LF with
 # both boxes ticked; both boxes cleared, the sink falls silent; File, "Load User Config" of that
 # file ticks them again and they are heard; a damaged file (61 fields) brings up a message that
-# says it could not be loaded, and after OK the loops play on and nothing changed.
+# says it could not be loaded, and after OK the loops play on and nothing changed; SIGTERM while
+# "Load User Config" is open ends the program with status 0 and writes the settings.
 #   soundscape_files_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
@@ -15,7 +16,7 @@ mkdir -p "$folder"
 saved="$folder/fire and surf.txt"
 damaged="$folder/damaged.txt"
 
-start_playing_program
+start_connected_program
 sleep 1.5 # the engine loads one second after start, the resume pass half a second later
 
 click_fire() { click_console 14 144; } # Check1 at 120, 2040 twips
@@ -79,10 +80,16 @@ check "OK closes the message box" gone "Load User Config"
 level="$(monitor_peak_db 2)"
 check "the loops play on (peak $level dB)" louder_than "$level" -40
 
-# Closing writes the console's settings: the boxes are as the good file left them.
-kill -TERM "$program_pid"
-check "SIGTERM ends the program" wait_for 10 bash -c "! kill -0 $program_pid"
+# A close request while a chooser is open: SIGTERM with "Load User Config" on show ends the
+# chooser as Cancel, then closes as ever and writes the console's settings: the boxes are as the
+# good file left them.
 settings="$XDG_CONFIG_HOME/sylvane-lite/settings.txt"
+rm -f "$settings"
+choose_menu_entry 20 1
+check "File, Load User Config opens its dialog" find_window "Load User Config"
+kill -TERM "$program_pid"
+check "SIGTERM while the dialog is open ends the program with status 0" ends_with_status_0
+check "the settings file is written" test -f "$settings"
 check "the console still showed Fire and Surf ticked" \
     test "$(tr -d '\r\n' < "$settings" | cut -d, -f26,29)" = "1,1"
 

@@ -250,7 +250,9 @@ TEST_F(ConsoleAccessibilityTest, EveryMenuHasLettersOfItsOwnAndTheCaptionsStay) 
     for (QAction* top : window.menuBar()->actions())
         if (top->menu()) checkLetters(top->menu()->actions(), top->text().toStdString());
     EXPECT_EQ(window.actionFor("Menu")->text(), "&File");
-    EXPECT_EQ(window.actionFor("ex")->text(), "&Exit");
+    // "Export Soundscape..." comes first and takes the E; Exit takes the X, as is usual.
+    EXPECT_EQ(window.actionFor("export")->text(), "&Export Soundscape...");
+    EXPECT_EQ(window.actionFor("ex")->text(), "E&xit");
 
     // A caption the program changes keeps its letter.
     console.menu(Menu::AlarmOn).setCaption("Alarm On (07:30)");

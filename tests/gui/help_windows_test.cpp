@@ -143,8 +143,12 @@ TEST_F(HelpWindowsTest, EveryTextCanBeReadWholeInsideItsLabel) {
             auto* label = qobject_cast<QLabel*>(view.widgetFor(control->name()));
             ASSERT_NE(label, nullptr);
             const QRect room(QPoint(), roomOf(*window, *control));
+            // The text as the label draws it: on as many lines as its width needs when the label
+            // wraps, else on one line however long.
+            const int wrap = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
             const QRect needed = label->fontMetrics().boundingRect(
-                QRect(0, 0, room.width(), 10000), Qt::AlignLeft | Qt::TextWordWrap, label->text());
+                QRect(0, 0, label->width(), 10000), Qt::AlignLeft | wrap, label->text());
+            EXPECT_LE(label->width(), room.width()) << window->name() << " " << control->name();
             EXPECT_LE(needed.width(), room.width()) << window->name() << " " << control->name();
             EXPECT_LE(needed.height(), room.height())
                 << window->name() << " " << control->name() << ": " << label->text().toStdString()

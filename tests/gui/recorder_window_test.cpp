@@ -49,21 +49,34 @@ TEST(RecorderWindowView, ShowsTheFramesTheirControlsAndTheButtonPictures) {
     ASSERT_NE(elapsed, nullptr);
     EXPECT_EQ(elapsed->geometry(), pixelRect({3120, 360, 2535, 375}));
     EXPECT_EQ(elapsed->text(), "00:00:30");
-    for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command5"}) {
+    for (const char* name :
+         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6"}) {
         auto* button = qobject_cast<QPushButton*>(view.widgetFor(name));
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;
     }
 }
 
-TEST(RecorderWindowView, TheSaveDialogOpensWithTheFocusOnTheName) {
+TEST(RecorderWindowView, TheSaveDialogOpensWithTheFocusOnTheNameAndEnterSaves) {
     testing::RecorderFixture fixture;
+    fixture.recorder.open();
+    fixture.window().recordButton().userClick();
+    fixture.time.advanceBy(1000);
+    fixture.window().stopButton().userClick();
+    fixture.window().saveButton().userClick();
     WindowView view(fixture.recorder.saveDialog());
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     grabIfAsked(view, "save-dialog.png");
     EXPECT_EQ(view.windowTitle(), "Save");
     EXPECT_EQ(view.focusWidget(), view.widgetFor("Text1"));
+
+    QTest::keyClicks(view.widgetFor("Text1"), "by enter");
+    QTest::keyClick(view.widgetFor("Text1"), Qt::Key_Return);
+    ASSERT_EQ(fixture.dialogs.shown.size(), 1u);
+    const auto saved = fixture.musicFolder() / "by enter.wav";
+    EXPECT_EQ(fixture.dialogs.shown[0].text, "File Saved: " + saved.string());
+    EXPECT_TRUE(std::filesystem::exists(saved));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-// The engine against a sound system that does not answer, as SDL's start-up and its opening of a
-// device wait on a stopped sound server: reading the list and opening fail once the deadline has
-// passed, nothing else talks to the sound system until the late call has returned, whatever that
-// call opened is closed, and the next attempt after it works.
+// The engine against a sound system that does not answer, as SDL's start-up, its opening and its
+// closing of a device wait on a stopped sound server: reading the list, opening and releasing give
+// up once the deadline has passed, nothing else talks to the sound system until the late call has
+// returned, whatever that call opened is closed, and the next attempt after it works.
 #include "audio/engine.h"
 #include "audio/offline_output.h"
 #include "audio_fixtures.h"
@@ -42,9 +42,23 @@ class Gate {
     bool open_ = false;
 };
 
-enum class Stalls { StartingUp, Opening };
+enum class Stalls { StartingUp, Opening, Closing };
 
-// The offline output's system, made to wait at the gate while starting up or while opening.
+// A device that waits at the gate when it is closed, as SDL's closing waits on a stopped server.
+class StallingDevice final : public OutputDevice {
+  public:
+    StallingDevice(std::unique_ptr<OutputDevice> inner, Gate& gate)
+        : inner_(std::move(inner)), gate_(gate) {}
+    ~StallingDevice() override { gate_.pass(); }
+    void pollEvents() override { inner_->pollEvents(); }
+    void setSuspended(bool suspended) override { inner_->setSuspended(suspended); }
+
+  private:
+    std::unique_ptr<OutputDevice> inner_;
+    Gate& gate_;
+};
+
+// The offline output's system, made to wait at the gate while starting up, opening or closing.
 class StallingSystem final : public AudioSystem {
   public:
     StallingSystem(std::unique_ptr<AudioSystem> inner, Gate& gate, Stalls where)
@@ -54,7 +68,10 @@ class StallingSystem final : public AudioSystem {
     std::vector<DeviceDescription> devices() override { return inner_->devices(); }
     OpenedDevice open(const DeviceDescription& device, VoiceMixer& mixer) override {
         if (where_ == Stalls::Opening) gate_.pass();
-        return inner_->open(device, mixer);
+        OpenedDevice opened = inner_->open(device, mixer);
+        if (where_ == Stalls::Closing && opened.device)
+            opened.device = std::make_unique<StallingDevice>(std::move(opened.device), gate_);
+        return opened;
     }
 
   private:
@@ -138,6 +155,35 @@ TEST(EngineDeadline, AnEngineGoingAwayWaitsForALateOpeningAndClosesItsDevice) {
     serverComesBack.join();
     EXPECT_EQ(offline.openCount(), 1);
     EXPECT_FALSE(offline.isOpen());
+}
+
+TEST(EngineDeadline, ReleasingAnOutputTheSoundSystemHoldsEndsAtTheDeadline) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    StallingRig rig(Stalls::Closing);
+    rig.engine.readDeviceList();
+    ASSERT_TRUE(rig.engine.openDevice(1).ok);
+    ASSERT_TRUE(rig.engine.loadCatalogue(folder.path()).ok);
+    rig.engine.playLooping(2);
+
+    rig.engine.release(); // returns at the deadline, with the device still closing
+    EXPECT_TRUE(rig.engine.outputHeld());
+    EXPECT_TRUE(rig.offline.isOpen()) << "the device is still the sound system's";
+
+    rig.gate.open(); // the server answers at last: the helper closes the device
+    ASSERT_TRUE(rig.lateCallReturns());
+    EXPECT_FALSE(rig.offline.isOpen());
+}
+
+TEST(EngineDeadline, ReleasingAnOutputThatClosesInTimeHoldsNothing) {
+    StallingRig rig(Stalls::Closing);
+    rig.engine.setSystemDeadline(10s); // ample: nothing here waits
+    rig.gate.open();
+    rig.engine.readDeviceList();
+    ASSERT_TRUE(rig.engine.openDevice(1).ok);
+    rig.engine.release();
+    EXPECT_FALSE(rig.engine.outputHeld());
+    EXPECT_FALSE(rig.offline.isOpen());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The SDL2 output with SDL's disk driver, which writes the raw output to a file: real sound
 // arrives from the mixer through SDL's audio thread, a removed device is replaced by the default
-// output with the voices carrying on where they were, and a suspended device asks the mixer for
-// nothing until woken, when the voices move on by the time it slept.
+// output with the voices carrying on where they were, and a suspended device is closed (it asks the
+// mixer for nothing and keeps no stream) until woken, when the voices move on by the time it slept.
 #include "audio/sdl_output.h"
 #include "audio/voice_mixer.h"
 #include "audio_fixtures.h"
@@ -149,6 +149,9 @@ TEST(SdlOutput, ASuspendedDeviceAsksForNothingAndWokenMovesTheVoicesOnByTheTimeS
     opened.device->setSuspended(true);
     const std::uint64_t blocks = mixer.renderedBlocks();
     const std::int64_t before = mixer.position(0);
+    // SDL numbers open devices from 2 up; a closed one reports itself stopped.
+    for (SDL_AudioDeviceID id = 2; id < 10; ++id)
+        EXPECT_EQ(SDL_GetAudioDeviceStatus(id), SDL_AUDIO_STOPPED) << "device " << id << " open";
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(mixer.renderedBlocks(), blocks) << "rendered while suspended";
 
@@ -161,9 +164,9 @@ TEST(SdlOutput, ASuspendedDeviceAsksForNothingAndWokenMovesTheVoicesOnByTheTimeS
     EXPECT_TRUE(mixer.isPlaying(0));
 }
 
-// A sleeping device holds SDL's audio thread still; closing it must let go first, or the closing
-// would wait for that thread for ever.
-TEST(SdlOutput, ASleepingDeviceThatIsRemovedIsReplacedAsleepAndWakesLater) {
+// A removal told while the device sleeps (closed) changes nothing: it sleeps on, and woken it opens
+// again and plays.
+TEST(SdlOutput, ARemovalToldWhileAsleepLeavesItAsleepAndItWakesLater) {
     DiskDriver disk("20");
     const SampleBuffer buffer = longCodedBuffer(60 * kMixRate);
     VoiceMixer mixer;
@@ -174,8 +177,6 @@ TEST(SdlOutput, ASleepingDeviceThatIsRemovedIsReplacedAsleepAndWakesLater) {
     ASSERT_TRUE(opened.device) << opened.error;
     ASSERT_TRUE(waitForFrames(disk.file, 4096));
     opened.device->setSuspended(true);
-    // Long enough for SDL's thread to come round to the lock and wait there.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     for (Uint32 id = 2; id < 10; ++id) {
         SDL_Event removed{};
         removed.type = SDL_AUDIODEVICEREMOVED;
@@ -183,7 +184,7 @@ TEST(SdlOutput, ASleepingDeviceThatIsRemovedIsReplacedAsleepAndWakesLater) {
         SDL_PushEvent(&removed);
     }
     const std::uint64_t blocks = mixer.renderedBlocks();
-    opened.device->pollEvents(); // closes, and reopens the default output
+    opened.device->pollEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(mixer.renderedBlocks(), blocks) << "the new device did not sleep on";
 

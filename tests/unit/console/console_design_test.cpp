@@ -139,7 +139,8 @@ TEST_F(ConsoleDesignTest, TheMenuBarHoldsItsEntriesInOrder) {
     }
     EXPECT_EQ(
         shown,
-        "Menu\"File\": lo\"Load User Config\" Save\"Save User Config\" sep\"-\" ex\"Exit\"\n"
+        "Menu\"File\": lo\"Load User Config\" Save\"Save User Config\" "
+        "export\"Export Soundscape...\" sep\"-\" ex\"Exit\"\n"
         "alarm\"Alarm\": alon\"Alarm On\" aloff\"Alarm Off\"\n"
         "options\"Options\": font\"Change Font Color\" background\"Change Background Color\"\n"
         "Help\"Help\": HelpDocs\"Help!\" sepa\"-\" about\"About\"\n"

@@ -66,6 +66,27 @@ TEST(AtomicFile, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     EXPECT_EQ(filesIn(folder.path), 2); // the file and the folder; no temporary file left
 }
 
+TEST(AtomicFile, ASymbolicLinkStaysALinkAndTheFileItLeadsToIsReplaced) {
+    TemporaryFolder folder;
+    fs::create_directories(folder.path / "real");
+    const fs::path real = folder.path / "real" / "settings.txt";
+    ASSERT_TRUE(replaceFileAtomically(real, "old\r\n").ok);
+    // A relative link to an absolute link to the file, and a link that leads nowhere yet.
+    fs::create_symlink(real, folder.path / "absolute");
+    fs::create_symlink("absolute", folder.path / "relative");
+    fs::create_symlink("real/later.txt", folder.path / "dangling");
+
+    ASSERT_TRUE(replaceFileAtomically(folder.path / "relative", "new\r\n").ok);
+    ASSERT_TRUE(replaceFileAtomically(folder.path / "dangling", "made\r\n").ok);
+    EXPECT_EQ(contentsOf(real), "new\r\n");
+    EXPECT_EQ(contentsOf(folder.path / "real" / "later.txt"), "made\r\n");
+    for (const char* link : {"absolute", "relative", "dangling"})
+        EXPECT_TRUE(fs::is_symlink(folder.path / link)) << link;
+    EXPECT_EQ(fs::read_symlink(folder.path / "relative"), "absolute");
+    EXPECT_EQ(filesIn(folder.path), 4) << "the three links and the folder, no temporary file";
+    EXPECT_EQ(filesIn(folder.path / "real"), 2);
+}
+
 TEST(AtomicFile, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     TemporaryFolder folder;
     const fs::path file = folder.path / "settings.txt";

@@ -20,6 +20,10 @@ TEST(SmallTextFile, ReadsAPlainFileAndTellsEveryOtherCaseApart) {
     fs::create_directories(folder / "a folder");
     std::ofstream(folder / "fits.txt") << "12345678";
     std::ofstream(folder / "too large.txt") << "123456789";
+    std::ofstream(folder / "marked.txt") << "\xEF\xBB\xBF"
+                                         << "12345";
+    std::ofstream(folder / "mark inside.txt") << "1\xEF\xBB\xBF"
+                                              << "2";
     ASSERT_EQ(::mkfifo((folder / "a pipe").c_str(), 0600), 0);
 
     struct Case {
@@ -29,6 +33,11 @@ TEST(SmallTextFile, ReadsAPlainFileAndTellsEveryOtherCaseApart) {
     };
     for (const Case& c :
          {Case{"fits.txt", Outcome::Read, "12345678"}, Case{"too large.txt", Outcome::TooLarge, ""},
+          // A UTF-8 byte-order mark at the start is no part of the text; elsewhere it is.
+          Case{"marked.txt", Outcome::Read, "12345"},
+          Case{"mark inside.txt", Outcome::Read,
+               "1\xEF\xBB\xBF"
+               "2"},
           Case{"missing.txt", Outcome::Missing, "No such file or directory"},
           Case{"a folder", Outcome::Unreadable, "Is a directory"},
           // Nobody writes to the pipe: reading it would wait for ever.

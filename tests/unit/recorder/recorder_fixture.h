@@ -1,5 +1,5 @@
 // The recorder on its own, on virtual time: scripted windows, dialogs and capture device, a
-// program folder holding the five button pictures and a music folder that does not exist yet,
+// program folder holding the six button pictures and a music folder that does not exist yet,
 // both in a temporary folder of their own.
 #pragma once
 
@@ -35,11 +35,11 @@ class TemporaryFolder {
     std::filesystem::path path_;
 };
 
-// The five button pictures of the recorder, written into a folder.
+// The six button pictures of the recorder, written into a folder.
 struct ButtonPictures {
     explicit ButtonPictures(const std::filesystem::path& folder) {
         for (const char* picture :
-             {"play.jpg", "record.jpg", "stop.jpg", "reset.jpg", "save.jpg"}) {
+             {"play.jpg", "record.jpg", "stop.jpg", "reset.jpg", "save.jpg", "help.jpg"}) {
             QImage image(32, 32, QImage::Format_RGB32);
             image.fill(Qt::darkGray);
             image.save(QString::fromStdString((folder / picture).string()), "JPG");

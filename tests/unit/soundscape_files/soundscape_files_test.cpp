@@ -5,10 +5,8 @@
 #include "audio/volume_groups.h"
 #include "console/channel_table.h"
 #include "soundscape_files/soundscape_files_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/named_controls.h"
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace sylvane {
 namespace {
@@ -141,6 +139,18 @@ TEST_F(SoundscapeFilesTest, AnAlarmStateOtherThanOnOrOffLoadsTheRestAndIsHandedO
     EXPECT_EQ(alarm.fromFile[0].second, "on") << "the alarm decides that \"on\" changes nothing";
 }
 
+TEST_F(SoundscapeFilesTest, AFileThatStartsWithAByteOrderMarkLoads) {
+    distinctValues(5).putOnto(console);
+    const auto path = folder / "marked.txt";
+    saveTo(path);
+    writeFile(path, "\xEF\xBB\xBF" + fileText(path)); // as some editors save it
+    const auto expected = ConsoleValues::of(console);
+    distinctValues(6).putOnto(console);
+    loadFrom(path);
+    EXPECT_TRUE(fixture.dialogs.shown.empty());
+    EXPECT_EQ(ConsoleValues::of(console), expected);
+}
+
 TEST_F(SoundscapeFilesTest, LoadingWhatTheConsoleHoldsRestartsNothing) {
     channel(console, "Surf").box.setValue(1);
     channel(console, "Jungle").box.setValue(1);
@@ -184,7 +194,7 @@ TEST_F(SoundscapeFilesTest, CancellingEitherChooserTouchesNothing) {
 }
 
 TEST_F(SoundscapeFilesTest, BothChoosersOfferTextFilesAndOpenOnTheNameLastChosenInEither) {
-    saveTo(folder / "evening"); // no extension: the file gets ".txt"
+    saveTo(folder / "evening.txt"); // the chooser added the suffix to "evening"
     EXPECT_TRUE(std::filesystem::exists(folder / "evening.txt"));
     saveTo(folder / "morning.scape");
     EXPECT_TRUE(std::filesystem::exists(folder / "morning.scape"));
@@ -203,30 +213,17 @@ TEST_F(SoundscapeFilesTest, BothChoosersOfferTextFilesAndOpenOnTheNameLastChosen
     }
     EXPECT_EQ(requests[0].purpose, FileRequest::Purpose::Save);
     EXPECT_EQ(requests[0].title, "Save User Config");
+    // The save chooser adds ".txt" to a bare name before it asks about replacing a file, so the
+    // question is about the file that is then written; the program adds nothing after it.
+    EXPECT_EQ(requests[0].defaultSuffix, "txt");
     EXPECT_EQ(requests[2].purpose, FileRequest::Purpose::Open);
     EXPECT_EQ(requests[2].title, "Load User Config");
+    EXPECT_EQ(requests[2].defaultSuffix, "");
+    saveTo(folder / "bare");
+    EXPECT_TRUE(std::filesystem::exists(folder / "bare"));
 }
 
-// The file's size may not grow past a few bytes while the save runs: a write that fails half way,
-// as on a full disk.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 TEST_F(SoundscapeFilesTest, AFailedSaveSaysWhyAndKeepsTheEarlierFile) {
     const auto earlierFile = folder / "kept.txt";
@@ -292,6 +289,26 @@ TEST_F(SoundscapeFilesTest, ALoadedFilePlaysAtTheVolumesItsSlidersShow) {
         EXPECT_EQ(fixture.engine().volume(entry), -600) << entry;
     EXPECT_EQ(console.get(Ctl::OverallVolume).value(), -3000);
     EXPECT_EQ(fixture.engine().volume(9), 0) << "the overall level stays on its slider";
+}
+
+TEST_F(SoundscapeFilesTest, ALoadWhileMutedSetsTheSlidersAndKeepsTheSoundMutedUntilLoud) {
+    distinctValues(7).putOnto(console);
+    console.get(Ctl::RandomVolume).setValue(-1000);
+    console.get(Ctl::BackgroundVolume).setValue(-600);
+    const auto path = folder / "muted.txt";
+    saveTo(path);
+    console.get(Ctl::Mute).click();
+
+    loadFrom(path);
+    EXPECT_EQ(console.get(Ctl::BackgroundVolume).value(), -600);
+    EXPECT_EQ(console.get(Ctl::RandomVolume).value(), -1000);
+    EXPECT_TRUE(console.get(Ctl::Loud).visible() && !console.get(Ctl::Mute).visible());
+    for (int entry = 1; entry <= 56; ++entry)
+        EXPECT_EQ(fixture.engine().volume(entry), -3000) << entry << ": still muted";
+
+    console.get(Ctl::Loud).click();
+    for (int entry = 1; entry <= 56; ++entry)
+        EXPECT_EQ(fixture.engine().volume(entry), 0) << entry << ": loud again";
 }
 
 TEST(SoundscapeFilesMenu, TheFileMenuSavesAndLoadsThroughTheProgram) {

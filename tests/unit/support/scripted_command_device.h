@@ -1,13 +1,14 @@
 // A capture device for tests: it records every command it is sent and answers from a small model of
 // the device. Closed, it answers nothing; open, its mode is "stopped", "recording" or "playing";
 // while it records, its length grows by 88 200 bytes (44 100 frames of 8-bit stereo) per second on
-// the given clock, and a new take starts from nothing. "save capture PATH" (PATH in double quotes
-// when it holds blanks) writes the take as an 8-bit stereo WAV of silence of that length, unless
-// the device is closed, the folder is missing or writes are set to fail.
+// the given clock, and a new take starts from nothing. "save capture PATH" (PATH quoted as
+// core/command_quoting.h says, or one word) writes the take as an 8-bit stereo WAV of silence of
+// that length, unless the device is closed, the folder is missing or writes are set to fail.
 #pragma once
 
 #include "core/clock.h"
 #include "core/command_device.h"
+#include "core/command_quoting.h"
 
 #include <cstdint>
 #include <sndfile.h>
@@ -73,8 +74,11 @@ class ScriptedCommandDevice final : public CommandDevice {
     }
 
     void save(std::string path) {
-        if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
-            path = path.substr(1, path.size() - 2);
+        if (!path.empty() && path.front() == '"') {
+            const auto quoted = readQuotedCommandArgument(path, 0);
+            if (!quoted) return;
+            path = quoted->text;
+        }
         if (failWrites) return;
         SF_INFO info{};
         info.samplerate = 44100;

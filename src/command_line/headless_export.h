@@ -1,0 +1,21 @@
+// The command line's export: the soundscape rendered to a file with no window, no display and no
+// sound device, so it works over ssh and in CI. The progress goes to stderr, and so does the one
+// line that ends it: what was written, or why nothing was. SIGINT or SIGTERM cancels the export,
+// leaving no file.
+#pragma once
+
+#include "command_line/command_line.h"
+
+#include <filesystem>
+
+namespace sylvane::command_line {
+
+// Exit statuses besides 0 (written) and kBadArgument.
+inline constexpr int kExportFailed = 1;
+inline constexpr int kExportCancelled = 130;
+
+// line.action must be Export. settingsFile: the soundscape exported when the line names none.
+int runHeadlessExport(const CommandLine& line, const std::filesystem::path& programFolder,
+                      const std::filesystem::path& settingsFile);
+
+} // namespace sylvane::command_line

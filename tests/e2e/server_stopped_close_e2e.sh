@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# End to end: closing while the sound server does not answer. The real program on Xvfb plays on a
+# private sound server (PulseAudio or PipeWire); the server is stopped (SIGSTOP), as a hung server
+# is, and the program is asked to close: it writes its settings, lets go of the output within its deadline and ends
+# within 5 s with status 0, saying so in one line on stderr.
+#   server_stopped_close_e2e.sh PROGRAM
+set -uo pipefail
+program="$1"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+start_session || exit 1
+settings="$XDG_CONFIG_HOME/sylvane-lite/settings.txt"
+
+# Started by hand, not by start_program: its stderr apart, to count what it says as it closes.
+SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2> "$work/stderr.log" &
+program_pid=$!
+session_pids+=($program_pid)
+check "the console window appears" find_console
+check "the program is a client of the sound server" wait_for 15 client_of_server "$program_pid"
+sleep 1.5      # the engine loads, then the resume pass
+click_console 14 192 # "Surf": the check box Check4
+check "Surf plays: the engine has a stream on the sound server" \
+    wait_for 10 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+sleep 0.5
+
+stop_sound_server
+sleep 0.5
+started="$EPOCHREALTIME"
+kill -TERM "$program_pid"
+# Up to 6 s, so that a close taking longer than 5 s is told from one that never ends.
+took=never
+wait_for 6 bash -c "! kill -0 $program_pid" &&
+    took="$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')"
+within_5_s() { [[ "$took" != never ]] && awk -v t="$took" 'BEGIN { exit !(t <= 5) }'; }
+check "the program ends within 5 s with the server stopped (took $took s)" within_5_s
+[[ "$took" == never ]] && kill -KILL "$program_pid"
+wait "$program_pid"
+status=$?
+check "it exits with status 0 (got $status)" test "$status" -eq 0
+check "the settings are written, Surf ticked" \
+    test "$(tr -d '\r\n' < "$settings" | cut -d, -f29)" = "1"
+said="$(grep -c 'did not release the output' "$work/stderr.log")"
+check "stderr says once that the output was left to the sound system (said $said times)" \
+    test "$said" -eq 1
+continue_sound_server
+cat "$work/stderr.log" >> "$work/program.log"
+finish_checks
