@@ -93,7 +93,7 @@ int events(const char* soundscape, int minutes, std::uint64_t seed) {
                 "range (4 sd)", "within");
     for (std::size_t i = 0; i < plays.size(); ++i) {
         const auto& sound = console::randomSoundTable()[i];
-        const int value = console.hScroll(sound.slider).value();
+        const int value = console.get(Ctl::slider(sound.slider)).value();
         if (plays[i] == 0 && value >= 1999) continue;
         const Wait wait = waitOf(sound.rule, value);
         // A renewal count over time T after a first wait of Int(r * 4000) + V: one play at the

@@ -139,14 +139,14 @@ void presetPass(benchmark::State& state) {
     ReadyProgram ready;
     if (!ready.program->engine().ready()) state.SkipWithError("the engine did not start");
     Console& console = ready.program->console();
-    Button* buttons[] = {&console.command(preset(kFirst).button),
-                         &console.command(preset(kSecond).button)};
+    Button* buttons[] = {&console.get(Ctl::command(preset(kFirst).button)),
+                         &console.get(Ctl::command(preset(kSecond).button))};
     std::size_t next = 0;
     for (auto _ : state) {
         buttons[next]->click();
         next ^= 1;
     }
-    benchmark::DoNotOptimize(console.picture1().picture());
+    benchmark::DoNotOptimize(console.get(Ctl::ScenePicture).picture());
 }
 
 void pictureLoadAlone(benchmark::State& state) {

@@ -2,31 +2,34 @@
 
 #include "audio/catalogue_table.h"
 #include "audio/engine.h"
-#include "console/console.h"
+#include "core/label.h"
+#include "core/menu_entry.h"
+#include "core/text_box.h"
 #include "core/time_text.h"
+#include "core/timer.h"
 
 namespace sylvane::alarm {
 
-Alarm::Alarm(Console& console, audio::Engine& engine, const WallClock& wallClock)
-    : console_(console), engine_(engine), wallClock_(wallClock) {
-    console.text1().refuseTyping(kRefusedInBox);
-    console.clockTimer().tick.connect([this] { showTime(); });
-    console.alarmTimer().tick.connect([this] { check(); });
-    console.findMenu("alon")->clicked.connect([this] { switchOn(); });
-    console.findMenu("aloff")->clicked.connect([this] { switchOff(); });
+Alarm::Alarm(AlarmControls controls, audio::Engine& engine, const WallClock& wallClock)
+    : controls_(controls), engine_(engine), wallClock_(wallClock) {
+    controls_.box.refuseTyping(kRefusedInBox);
+    controls_.clockTimer.tick.connect([this] { showTime(); });
+    controls_.checkTimer.tick.connect([this] { check(); });
+    controls_.on.clicked.connect([this] { switchOn(); });
+    controls_.off.clicked.connect([this] { switchOff(); });
     resumeChecking();
 }
 
 void Alarm::setArmed(bool armed) {
     armed_ = armed;
-    console_.findMenu("alon")->setChecked(armed);
-    console_.findMenu("aloff")->setChecked(!armed);
+    controls_.on.setChecked(armed);
+    controls_.off.setChecked(!armed);
     // Switching on starts a full interval: the first check comes 20 ms later.
     resumeChecking();
 }
 
 void Alarm::resumeChecking() {
-    console_.alarmTimer().setEnabled(armed_);
+    controls_.checkTimer.setEnabled(armed_);
 }
 
 void Alarm::switchOn() {
@@ -39,7 +42,7 @@ void Alarm::switchOff() {
 }
 
 void Alarm::setFromFile(const std::string& text, const std::string& stateWord) {
-    console_.text1().setText(text);
+    controls_.box.setText(text);
     if (stateWord == kOnWord)
         setArmed(true);
     else if (stateWord == kOffWord)
@@ -47,14 +50,14 @@ void Alarm::setFromFile(const std::string& text, const std::string& stateWord) {
 }
 
 void Alarm::showTime() {
-    console_.clockLabel().setCaption(timeText(wallClock_.now()));
+    controls_.clock.setCaption(timeText(wallClock_.now()));
 }
 
 void Alarm::check() {
     if (!armed_) return;
     // Compared as texts, character code by character code; a text that is the beginning of the
     // other is the smaller. std::string compares its characters as unsigned codes.
-    const bool reached = timeText(wallClock_.now()) >= console_.text1().text();
+    const bool reached = timeText(wallClock_.now()) >= controls_.box.text();
     // Playing a sound that already loops lets it go on.
     if (!reached || !engine_.ready()) return;
     engine_.playLooping(audio::kAlarmEntry);

@@ -17,7 +17,10 @@
 #include <string>
 
 namespace sylvane {
-class Console;
+class Label;
+class MenuEntry;
+class TextBox;
+class Timer;
 class WallClock;
 namespace audio {
 class Engine;
@@ -25,6 +28,17 @@ class Engine;
 } // namespace sylvane
 
 namespace sylvane::alarm {
+
+// What the alarm works on: the console's alarm box and clock label, the two menu entries and the
+// two timers.
+struct AlarmControls {
+    TextBox& box;
+    Label& clock;
+    MenuEntry& on;
+    MenuEntry& off;
+    Timer& clockTimer; // Timer21
+    Timer& checkTimer; // Timer22
+};
 
 class Alarm {
   public:
@@ -35,7 +49,7 @@ class Alarm {
     static constexpr const char* kOnWord = "ON";
     static constexpr const char* kOffWord = "OFF";
 
-    Alarm(Console& console, audio::Engine& engine, const WallClock& wallClock);
+    Alarm(AlarmControls controls, audio::Engine& engine, const WallClock& wallClock);
     Alarm(const Alarm&) = delete;
     Alarm& operator=(const Alarm&) = delete;
 
@@ -61,7 +75,7 @@ class Alarm {
   private:
     void setArmed(bool armed);
 
-    Console& console_;
+    AlarmControls controls_;
     audio::Engine& engine_;
     const WallClock& wallClock_;
     bool armed_ = false;

@@ -1,27 +1,16 @@
 #include "colours/console_colours.h"
 
-#include "colours/colour_groups_table.h"
-#include "console/console.h"
+#include "core/control.h"
 #include "core/dialogs.h"
+#include "core/menu_entry.h"
 
 namespace sylvane::colours {
-namespace {
 
-std::vector<Control*> controlsOf(Console& console, std::span<const ControlRun> group) {
-    std::vector<Control*> controls;
-    for (const ControlRun& run : group)
-        for (Control* control : sylvane::controlsOf(console, run))
-            controls.push_back(control);
-    return controls;
-}
-
-} // namespace
-
-ConsoleColours::ConsoleColours(Console& console, Dialogs& dialogs)
-    : dialogs_(dialogs), textGroup_(controlsOf(console, textColourGroup())),
-      backGroup_(controlsOf(console, backColourGroup())) {
-    console.findMenu("font")->clicked.connect([this] { changeFontColour(); });
-    console.findMenu("background")->clicked.connect([this] { changeBackgroundColour(); });
+ConsoleColours::ConsoleColours(std::vector<Control*> textGroup, std::vector<Control*> backGroup,
+                               MenuEntry& fontEntry, MenuEntry& backgroundEntry, Dialogs& dialogs)
+    : dialogs_(dialogs), textGroup_(std::move(textGroup)), backGroup_(std::move(backGroup)) {
+    fontEntry.clicked.connect([this] { changeFontColour(); });
+    backgroundEntry.clicked.connect([this] { changeBackgroundColour(); });
 }
 
 bool ConsoleColours::choose() {

@@ -1,5 +1,6 @@
-// The user's colours: Options > "Change Font Color" paints the text-colour group and "Change
-// Background Color" the back-colour group with a colour picked in the colour chooser. One chooser
+// The user's colours: Options > "Change Font Color" paints the text of every control whose design
+// row marks it, and "Change Background Color" the window and the controls marked for their back
+// colour, with a colour picked in the colour chooser. One chooser
 // serves both and remembers the colour last picked (black at first), which it opens on. Cancel
 // changes nothing.
 #pragma once
@@ -9,16 +10,18 @@
 #include <vector>
 
 namespace sylvane {
-class Console;
 class Control;
 class Dialogs;
+class MenuEntry;
 } // namespace sylvane
 
 namespace sylvane::colours {
 
 class ConsoleColours {
   public:
-    ConsoleColours(Console& console, Dialogs& dialogs);
+    // The groups each colour paints, in painting order, and the two menu entries.
+    ConsoleColours(std::vector<Control*> textGroup, std::vector<Control*> backGroup,
+                   MenuEntry& fontEntry, MenuEntry& backgroundEntry, Dialogs& dialogs);
     ConsoleColours(const ConsoleColours&) = delete;
     ConsoleColours& operator=(const ConsoleColours&) = delete;
 

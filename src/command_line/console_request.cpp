@@ -36,7 +36,7 @@ void ConsoleRequests::applyWaiting() {
     for (const ConsoleRequest& request : now) {
         if (request.preset) {
             if (const presets::PresetRow* preset = exporting::findPreset(*request.preset))
-                program_.console().command(preset->button).click();
+                program_.console().get(Ctl::command(preset->button)).click();
         } else if (request.soundscape) {
             using soundscape_files::SoundscapeFiles;
             if (auto wrong = program_.soundscapeFiles().loadFile(*request.soundscape))

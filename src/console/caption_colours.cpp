@@ -3,29 +3,21 @@
 #include "console/console.h"
 
 namespace sylvane::console {
-namespace {
 
-// The channel boxes above "Enable Spatial Sounds" take their text colour before it, the two below
-// it after.
-constexpr int kLastBoxBeforeSpatial = 13;
+void paintText(Console& console, Colour text) {
+    for (Control* control : console.paintedBy(kPaintedText))
+        control->setForeColour(text);
+}
 
-} // namespace
+void paintBack(Console& console, Colour back) {
+    for (Control* control : console.paintedBy(kPaintedBack))
+        control->setBackColour(back);
+}
 
-void paintCaptionsAndBoxes(Console& console, Colour text, Colour back) {
-    for (int row = 0; row < Console::kRows; ++row)
-        console.label1(row).setForeColour(text);
-    for (Label* caption :
-         {&console.randomVolumeLabel(), &console.backgroundVolumeLabel(), &console.rareLabel(),
-          &console.oftenLabel(), &console.timeCaptionLabel(), &console.alarmCaptionLabel()})
-        caption->setForeColour(text);
-    for (int box = 1; box <= kLastBoxBeforeSpatial; ++box)
-        console.check(box).setForeColour(text);
-    console.dynamic().setForeColour(text);
-    console.dynamic().setBackColour(back);
-    for (int box = kLastBoxBeforeSpatial + 1; box <= Console::kChannels; ++box)
-        console.check(box).setForeColour(text);
-    for (int box = 1; box <= Console::kChannels; ++box)
-        console.check(box).setBackColour(back);
+void followBank1(Console& console, int row) {
+    const auto colour = console.get(Ctl::bank1Caption(row)).foreColour();
+    for (Control* control : console.paintedBy(kFollowsBank1))
+        control->setForeColour(colour);
 }
 
 } // namespace sylvane::console

@@ -1,9 +1,8 @@
-// The console's two user colours put onto its captions and channel boxes in one pass, in the
-// order the dark scheme of a preset has always been painted: the text of the bank-1 sound names,
-// the volume, scale and clock captions, then the channel boxes and "Enable Spatial Sounds" (text
-// and background), then the background of every channel box. The window's own background and the
-// bank-2 sound names are left to the caller: a preset and a loaded soundscape file paint them at
-// other moments of their passes.
+// The console's two user colours put onto the controls they paint, as the design rows mark them:
+// the text colour of the captions, the sound names of the first bank, the channel boxes and
+// "Enable Spatial Sounds"; the back colour of the boxes and "Enable Spatial Sounds". The window's
+// own background is left to the caller, and so are the sound names of the second bank, which
+// follow a first-bank caption's colour at moments of their own.
 #pragma once
 
 #include "core/colour.h"
@@ -14,6 +13,13 @@ class Console;
 
 namespace sylvane::console {
 
-void paintCaptionsAndBoxes(Console& console, Colour text, Colour back);
+void paintText(Console& console, Colour text);
+void paintBack(Console& console, Colour back);
+inline void paintCaptionsAndBoxes(Console& console, Colour text, Colour back) {
+    paintText(console, text);
+    paintBack(console, back);
+}
+// The second bank's sound names take the text colour of the first bank's caption `row`.
+void followBank1(Console& console, int row);
 
 } // namespace sylvane::console

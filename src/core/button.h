@@ -11,6 +11,7 @@ namespace sylvane {
 
 class Button : public Control {
   public:
+    static constexpr Kind kKind = Kind::Button;
     Button(std::string name, Rect place) : Control(Kind::Button, std::move(name), place) {}
 
     void click() { clicked.notify(); }

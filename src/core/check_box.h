@@ -9,6 +9,7 @@ namespace sylvane {
 
 class CheckBox : public Control {
   public:
+    static constexpr Kind kKind = Kind::CheckBox;
     static constexpr int kClear = 0;
     static constexpr int kTicked = 1;
     static constexpr int kGreyed = 2;

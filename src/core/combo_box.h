@@ -9,6 +9,7 @@ namespace sylvane {
 
 class ComboBox : public Control {
   public:
+    static constexpr Kind kKind = Kind::ComboBox;
     ComboBox(std::string name, Rect place) : Control(Kind::ComboBox, std::move(name), place) {}
 
     const std::vector<std::string>& items() const { return items_; }

@@ -10,6 +10,7 @@ namespace sylvane {
 
 class Label : public Control {
   public:
+    static constexpr Kind kKind = Kind::Label;
     Label(std::string name, Rect place) : Control(Kind::Label, std::move(name), place) {}
 
     // A caption longer than the label's width breaks onto further lines at its blanks.
@@ -26,11 +27,13 @@ class Label : public Control {
 
 class Line : public Control {
   public:
+    static constexpr Kind kKind = Kind::Line;
     Line(std::string name, Rect place) : Control(Kind::Line, std::move(name), place) {}
 };
 
 class Frame : public Control {
   public:
+    static constexpr Kind kKind = Kind::Frame;
     Frame(std::string name, Rect place) : Control(Kind::Frame, std::move(name), place) {}
 };
 

@@ -11,6 +11,7 @@ namespace sylvane {
 
 class PictureBox : public Control {
   public:
+    static constexpr Kind kKind = Kind::PictureBox;
     PictureBox(std::string name, Rect place, bool stretch)
         : Control(Kind::PictureBox, std::move(name), place), stretch_(stretch) {}
 

@@ -21,6 +21,7 @@ struct SliderRange {
 
 class Slider : public Control {
   public:
+    static constexpr Kind kKind = Kind::Slider;
     Slider(std::string name, Rect place, SliderRange range, int value);
 
     int minimum() const { return range_.minimum; }

@@ -11,6 +11,7 @@ namespace sylvane {
 
 class TextBox : public Control {
   public:
+    static constexpr Kind kKind = Kind::TextBox;
     TextBox(std::string name, Rect place) : Control(Kind::TextBox, std::move(name), place) {}
 
     const std::string& text() const { return caption(); }

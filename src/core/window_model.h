@@ -23,6 +23,7 @@ namespace sylvane {
 // window take its font.
 class Window : public Control {
   public:
+    static constexpr Kind kKind = Kind::Window;
     Window(std::string name, Rect clientArea)
         : Control(Kind::Window, std::move(name), clientArea) {}
 };
@@ -38,8 +39,8 @@ struct WindowOpening {
     int left = 0;
     int top = 0;
 
-    static WindowOpening centred() { return {Where::CentredOnScreen}; }
-    static WindowOpening at(int left, int top) { return {Where::AtPlace, left, top}; }
+    static constexpr WindowOpening centred() { return {Where::CentredOnScreen}; }
+    static constexpr WindowOpening at(int left, int top) { return {Where::AtPlace, left, top}; }
     friend bool operator==(const WindowOpening&, const WindowOpening&) = default;
 };
 

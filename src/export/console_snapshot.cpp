@@ -13,7 +13,7 @@ ConsoleSnapshot takeSnapshot(Program& program) {
             snapshot.boxes.emplace_back(box->name(), box->value());
     }
     // "Loud" is on show exactly while the console is muted.
-    snapshot.muted = program.console().loudButton().visible();
+    snapshot.muted = program.console().get(Ctl::Loud).visible();
     for (int entry = 1; entry <= audio::kCatalogueSize; ++entry) {
         snapshot.volumes[entry - 1] = program.engine().volume(entry);
         snapshot.pans[entry - 1] = program.engine().pan(entry);
@@ -28,9 +28,9 @@ void applySnapshot(Program& program, const ConsoleSnapshot& snapshot) {
             slider->setValue(value);
     for (const auto& [name, value] : snapshot.boxes)
         if (auto* box = dynamic_cast<CheckBox*>(console.findControl(name))) box->setValue(value);
-    if (snapshot.muted != console.loudButton().visible()) {
-        console.muteButton().setVisible(!snapshot.muted);
-        console.loudButton().setVisible(snapshot.muted);
+    if (snapshot.muted != console.get(Ctl::Loud).visible()) {
+        console.get(Ctl::Mute).setVisible(!snapshot.muted);
+        console.get(Ctl::Loud).setVisible(snapshot.muted);
     }
     for (int entry = 1; entry <= audio::kCatalogueSize; ++entry) {
         program.engine().setVolume(entry, snapshot.volumes[entry - 1]);

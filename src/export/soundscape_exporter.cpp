@@ -29,8 +29,7 @@ SoundscapeExporter::SoundscapeExporter(Program& program, TimerQueue& timers, Win
     : program_(program), timers_(timers), windows_(windows), dialogs_(dialogs),
       places_(std::move(places)), seeds_(std::move(seeds)),
       progressTimer_(timers.add("ExportProgress", kProgressInterval, false)) {
-    if (MenuEntry* entry = program_.console().findMenu(kMenuEntry))
-        entry->clicked.connect([this] { open(); });
+    program_.console().menu(Menu::Export).clicked.connect([this] { open(); });
     window_.exportButton().clicked.connect([this] { startExport(); });
     window_.cancelButton().clicked.connect([this] { cancelOrClose(); });
     progressTimer_.tick.connect([this] { showProgress(); });

@@ -27,7 +27,6 @@ namespace sylvane::exporting {
 class SoundscapeExporter {
   public:
     static constexpr int kProgressInterval = 100; // milliseconds
-    static constexpr const char* kMenuEntry = "export";
 
     struct Places {
         std::filesystem::path programFolder; // the kit the export's program loads

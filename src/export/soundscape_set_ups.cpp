@@ -33,7 +33,7 @@ SoundscapeRender::SetUp presetSetUp(std::string_view caption) {
     const presets::PresetRow* preset = findPreset(caption);
     if (!preset) throw std::invalid_argument("no preset is called " + std::string(caption));
     return [button = preset->button](Program& program) -> std::optional<std::string> {
-        program.console().command(button).click();
+        program.console().get(Ctl::command(button)).click();
         return std::nullopt;
     };
 }

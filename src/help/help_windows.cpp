@@ -1,21 +1,21 @@
 #include "help/help_windows.h"
 
-#include "console/console.h"
+#include "core/menu_entry.h"
 #include "core/windows.h"
 #include "help/help_windows_table.h"
 #include "soundscape/scene_picture.h"
 
 namespace sylvane::help {
 
-HelpWindows::HelpWindows(Console& console, Windows& windows,
-                         const std::filesystem::path& programFolder)
+HelpWindows::HelpWindows(WindowModel& console, MenuEntry& helpEntry, MenuEntry& aboutEntry,
+                         Windows& windows, const std::filesystem::path& programFolder)
     : console_(console), windows_(windows), help_(helpWindowDesign()),
       recordingHelp_(recordingHelpDesign()), about_(aboutWindowDesign()) {
     if (const auto& picture = about_.design().picture)
         soundscape::showProgramPicture(*about_.picture(), programFolder, picture->literal);
 
-    console_.findMenu("HelpDocs")->clicked.connect([this] { showHelp(); });
-    console_.findMenu("about")->clicked.connect([this] { showAbout(); });
+    helpEntry.clicked.connect([this] { showHelp(); });
+    aboutEntry.clicked.connect([this] { showAbout(); });
 
     help_.closeButton().clicked.connect([this] { windows_.close(help_); });
     recordingHelp_.closeButton().clicked.connect([this] { windows_.close(recordingHelp_); });

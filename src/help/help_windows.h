@@ -12,7 +12,8 @@
 #include <filesystem>
 
 namespace sylvane {
-class Console;
+class MenuEntry;
+class WindowModel;
 class Windows;
 } // namespace sylvane
 
@@ -20,9 +21,10 @@ namespace sylvane::help {
 
 class HelpWindows {
   public:
-    // Connects the console's "Help!" and "About" entries and each window's "Close"; loads the
-    // about window's picture from the program's folder.
-    HelpWindows(Console& console, Windows& windows, const std::filesystem::path& programFolder);
+    // Connects the console's "Help!" and "About" entries and each window's "Close", which brings
+    // the console to the front; loads the about window's picture from the program's folder.
+    HelpWindows(WindowModel& console, MenuEntry& helpEntry, MenuEntry& aboutEntry, Windows& windows,
+                const std::filesystem::path& programFolder);
     HelpWindows(const HelpWindows&) = delete;
     HelpWindows& operator=(const HelpWindows&) = delete;
 
@@ -37,7 +39,7 @@ class HelpWindows {
     std::array<TextWindow*, 3> all() { return {&help_, &recordingHelp_, &about_}; }
 
   private:
-    Console& console_;
+    WindowModel& console_;
     Windows& windows_;
     TextWindow help_;
     TextWindow recordingHelp_;

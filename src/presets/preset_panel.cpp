@@ -10,7 +10,7 @@ namespace sylvane::presets {
 
 PresetPanel::PresetPanel(Console& console, soundscape::ScenePicture& picture) {
     for (const PresetRow& preset : presetTable()) {
-        Button& button = console.command(preset.button);
+        Button& button = console.get(Ctl::command(preset.button));
         button.setAccessibleDescription("Plays the " + std::string(preset.caption) + " soundscape");
         button.clicked.connect(
             [&console, &picture, &preset] { applyPreset(console, picture, preset); });

@@ -33,16 +33,16 @@ bool ticks(const PresetRow& preset, int checkBox) {
 } // namespace
 
 void applyPreset(Console& console, soundscape::ScenePicture& picture, const PresetRow& preset) {
-    console.hScroll(kFireSlider).setValue(kSliderOff);
+    console.get(Ctl::slider(kFireSlider)).setValue(kSliderOff);
     applyDarkScheme(console);
     // The random-sound table lists the sliders in ascending number.
     for (const auto& sound : console::randomSoundTable())
         if (sound.slider != kFireSlider && sound.slider != kCricketsSlider)
-            console.hScroll(sound.slider).setValue(sliderValue(preset, sound.slider));
+            console.get(Ctl::slider(sound.slider)).setValue(sliderValue(preset, sound.slider));
     for (int checkBox : kCheckWriteOrder)
-        console.check(checkBox).setValue(ticks(preset, checkBox) ? 1 : 0);
-    console.hScroll(kFireSlider).setValue(kSliderOff);
-    console.hScroll(kCricketsSlider).setValue(sliderValue(preset, kCricketsSlider));
+        console.get(Ctl::channel(checkBox)).setValue(ticks(preset, checkBox) ? 1 : 0);
+    console.get(Ctl::slider(kFireSlider)).setValue(kSliderOff);
+    console.get(Ctl::slider(kCricketsSlider)).setValue(sliderValue(preset, kCricketsSlider));
     picture.show(preset.picture);
 }
 

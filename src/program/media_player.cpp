@@ -10,7 +10,7 @@ namespace sylvane {
 MediaPlayer::MediaPlayer(Console& console, audio::Engine& engine, soundscape::ScenePicture& picture)
     : engine_(engine), picture_(picture) {
     for (const presets::PresetRow& preset : presets::presetTable())
-        console.command(preset.button).clicked.connect([this, &preset] {
+        console.get(Ctl::command(preset.button)).clicked.connect([this, &preset] {
             if (title_ == preset.caption) return;
             title_ = std::string(preset.caption);
             changed.notify();

@@ -6,6 +6,17 @@
 #include "recorder/recording_path.h"
 
 namespace sylvane {
+namespace {
+
+// The back colour paints the window first; the captions' backgrounds are transparent over it.
+std::vector<Control*> backColourGroup(Console& console) {
+    std::vector<Control*> group{&console.window()};
+    for (Control* control : console.paintedBy(kPaintedBack))
+        group.push_back(control);
+    return group;
+}
+
+} // namespace
 
 namespace {
 std::filesystem::path musicFolder(const Platform& platform) {
@@ -15,13 +26,17 @@ std::filesystem::path musicFolder(const Platform& platform) {
 
 Program::Program(TimerQueue& timers, Platform platform)
     : platform_(std::move(platform)), console_(timers), engine_(platform_.audio),
-      picture_(console_.picture1(), platform_.programFolder),
+      picture_(console_.get(Ctl::ScenePicture), platform_.programFolder),
       channels_(console_, engine_, picture_), scheduler_(console_, engine_), banks_(console_),
       resume_(console_, engine_, picture_), volume_(console_, engine_),
-      alarm_(console_, engine_, platform_.wallClock), views_(console_),
-      colours_(console_, platform_.dialogs), presets_(console_, picture_),
-      media_(console_, engine_, picture_),
-      sleep_(timers, console_, *console_.findMenu("alarm"),
+      alarm_({console_.get(Ctl::AlarmBox), console_.get(Ctl::Clock), console_.menu(Menu::AlarmOn),
+              console_.menu(Menu::AlarmOff), console_.clockTimer(), console_.alarmTimer()},
+             engine_, platform_.wallClock),
+      views_(console_), colours_(console_.paintedBy(kPaintedText | kFollowsBank1),
+                                 backColourGroup(console_), console_.menu(Menu::FontColour),
+                                 console_.menu(Menu::BackgroundColour), platform_.dialogs),
+      presets_(console_, picture_), media_(console_, engine_, picture_),
+      sleep_(timers, console_, console_.menu(Menu::Alarm),
              {[this](float level) { engine_.setOutputLevel(level); }, [this] { media_.pause(); },
               [this] { return !media_.playing(); }}),
       files_(console_, engine_, platform_.dialogs,
@@ -37,12 +52,14 @@ Program::Program(TimerQueue& timers, Platform platform)
                StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); },
                             [this] { alarm_.resumeChecking(); },
                             [this] { ownSounds_.applyStored(); }}),
-      secondary_(platform_.windows), help_(console_, platform_.windows, platform_.programFolder),
+      secondary_(platform_.windows),
+      help_(console_, console_.menu(Menu::HelpDocs), console_.menu(Menu::About), platform_.windows,
+            platform_.programFolder),
       recorder_(timers, platform_.windows, platform_.dialogs,
                 platform_.captureDevice ? platform_.captureDevice : &engine_.capture(),
                 platform_.programFolder, musicFolder(platform_)) {
     // The window's own picture, carried with its design; hidden until the picture view.
-    soundscape::showProgramPicture(console_.image1(), platform_.programFolder,
+    soundscape::showProgramPicture(console_.get(Ctl::WholePicture), platform_.programFolder,
                                    console::kConsolePicture);
 
     // One closing path: File > Exit closes the console's window as its close box does, and the
@@ -51,10 +68,10 @@ Program::Program(TimerQueue& timers, Platform platform)
         close();
         return true;
     };
-    console_.findMenu("ex")->clicked.connect([this] { platform_.windows.close(console_); });
-    console_.exitButton().clicked.connect([this] { confirmExit(); });
-    console_.findMenu("Save")->clicked.connect([this] { files_.save(); });
-    console_.findMenu("lo")->clicked.connect([this] { files_.load(); });
+    console_.menu(Menu::Exit).clicked.connect([this] { platform_.windows.close(console_); });
+    console_.get(Ctl::Exit).clicked.connect([this] { confirmExit(); });
+    console_.menu(Menu::Save).clicked.connect([this] { files_.save(); });
+    console_.menu(Menu::Load).clicked.connect([this] { files_.load(); });
     for (WindowModel* window : help_.all())
         secondary_.join(*window);
     media_.changed.connect([this] { sleep_.outputChanged(); });
@@ -64,7 +81,7 @@ Program::Program(TimerQueue& timers, Platform platform)
         if (sleep_.running()) sleep_.choose(0);
         if (!media_.playing()) media_.play();
     });
-    console_.recordButton().clicked.connect([this] { recorder_.open(); });
+    console_.get(Ctl::Record).clicked.connect([this] { recorder_.open(); });
     secondary_.join(recorder_.window());
     secondary_.join(recorder_.saveDialog());
     recorder_.window().helpButton().clicked.connect([this] { help_.showRecordingHelp(); });

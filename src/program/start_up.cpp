@@ -1,6 +1,7 @@
 #include "program/start_up.h"
 
 #include "audio/engine.h"
+#include "console/caption_colours.h"
 #include "console/channel_table.h"
 #include "console/console.h"
 #include "console/random_sound_table.h"
@@ -33,7 +34,7 @@ StartUp::StartUp(Console& console, audio::Engine& engine, soundscape::ScenePictu
 }
 
 void StartUp::showTime() {
-    console_.clockLabel().setCaption(timeText(wallClock_.now()));
+    console_.get(Ctl::Clock).setCaption(timeText(wallClock_.now()));
 }
 
 void StartUp::createConsole() {
@@ -42,67 +43,66 @@ void StartUp::createConsole() {
     for (const auto& sound : console::randomSoundTable())
         c.timer(sound.timer).setEnabled(false);
     for (int row = 0; row < Console::kRows; ++row)
-        c.label15(row).setVisible(false);
-    forBank(2, [&](const auto& sound) { c.hScroll(sound.slider).setVisible(false); });
+        c.get(Ctl::bank2Caption(row)).setVisible(false);
+    forBank(2, [&](const auto& sound) { c.get(Ctl::slider(sound.slider)).setVisible(false); });
     picture_.show(soundscape::kStartPicture);
     c.resumeTimer().setEnabled(false);
     soundscape::switchEverySoundOff(c);
-    c.image1().setVisible(false);
+    c.get(Ctl::WholePicture).setVisible(false);
     if (hooks_.resumeAlarmCheck) hooks_.resumeAlarmCheck();
     showTime();
-    c.presetPanelLabel().setVisible(false);
+    c.get(Ctl::PresetPanel).setVisible(false);
     // The first three channels are unticked ("Fire Crackling", "Jungle", "Crickets").
     for (const auto& channel : console::channelTable().first(3))
-        c.check(channel.checkBox).setValue(0);
+        c.get(Ctl::channel(channel.checkBox)).setValue(0);
     lockFirstBank();
     // The device list is read by each attempt of the initialiser; nothing to hold on to here.
     if (hooks_.runEventsOnce) hooks_.runEventsOnce();
-    for (int row = 0; row < Console::kRows; ++row)
-        c.label15(row).setForeColour(c.label1(1).foreColour());
+    console::followBank1(c, 1);
 }
 
 void StartUp::lockFirstBank() {
     // The volume sliders and the first bank's sliders and timers; the second bank is left as it is.
-    console_.scrlVol().setEnabled(false);
-    console_.randomVolume().setEnabled(false);
+    console_.get(Ctl::BackgroundVolume).setEnabled(false);
+    console_.get(Ctl::RandomVolume).setEnabled(false);
     forBank(1, [&](const auto& sound) {
-        console_.hScroll(sound.slider).setEnabled(false);
+        console_.get(Ctl::slider(sound.slider)).setEnabled(false);
         console_.timer(sound.timer).setEnabled(false);
     });
 }
 
 void StartUp::initialise() {
     Console& c = console_;
-    for (const char* menu : {"Help", "options", "alarm"})
-        c.findMenu(menu)->setEnabled(true);
-    c.text1().setText("00:00");
-    for (Button* button : {&c.bank1Button(), &c.bank2Button(), &c.loudButton(), &c.hideButton()})
+    for (MenuId menu : {Menu::Help, Menu::Options, Menu::Alarm})
+        c.menu(menu).setEnabled(true);
+    c.get(Ctl::AlarmBox).setText("00:00");
+    for (Button* button :
+         {&c.get(Ctl::Bank1), &c.get(Ctl::Bank2), &c.get(Ctl::Loud), &c.get(Ctl::Hide)})
         button->setEnabled(true);
-    c.returnButton().setEnabled(false);
+    c.get(Ctl::Return).setEnabled(false);
     c.resumeTimer().setEnabled(true);
-    c.loudButton().setVisible(false);
-    c.returnButton().setVisible(false);
+    c.get(Ctl::Loud).setVisible(false);
+    c.get(Ctl::Return).setVisible(false);
     if (hooks_.applySettings) hooks_.applySettings();
-    c.loudButton().setEnabled(false);
-    c.image1().setVisible(false);
-    c.restoreButton().setVisible(false);
-    c.spareMuteButton().setVisible(false);
+    c.get(Ctl::Loud).setEnabled(false);
+    c.get(Ctl::WholePicture).setVisible(false);
+    c.get(Ctl::Restore).setVisible(false);
+    c.get(Ctl::SpareMute).setVisible(false);
     if (hooks_.resumeAlarmCheck) hooks_.resumeAlarmCheck();
     showTime();
-    c.findMenu("Menu")->setEnabled(false);
-    c.scrlVol().setEnabled(false);
-    c.overallVolume().setEnabled(false);
-    c.presetPanelLabel().setVisible(false);
+    c.menu(Menu::File).setEnabled(false);
+    c.get(Ctl::BackgroundVolume).setEnabled(false);
+    c.get(Ctl::OverallVolume).setEnabled(false);
+    c.get(Ctl::PresetPanel).setVisible(false);
     setChannelsEnabled(false);
     engine_.setReady(false);
     lockFirstBank();
-    for (int row = 0; row < Console::kRows; ++row)
-        c.label15(row).setForeColour(c.label1(1).foreColour());
+    console::followBank1(c, 1);
     // Each attempt reads the list afresh; earlier attempts' lines are not kept twice.
-    c.cmbDevices().clear();
+    c.get(Ctl::Devices).clear();
     for (std::string& description : engine_.readDeviceList())
-        c.cmbDevices().addItem(std::move(description));
-    c.cmbDevices().setListIndex(c.cmbDevices().items().empty() ? -1 : 0);
+        c.get(Ctl::Devices).addItem(std::move(description));
+    c.get(Ctl::Devices).setListIndex(c.get(Ctl::Devices).items().empty() ? -1 : 0);
     if (hooks_.runEventsOnce) hooks_.runEventsOnce();
     // The console may have been closed while the events ran.
     if (stopped_) return;
@@ -117,36 +117,36 @@ void StartUp::stop() {
 
 void StartUp::setChannelsEnabled(bool enabled) {
     for (const auto& channel : console::channelTable())
-        console_.check(channel.checkBox).setEnabled(enabled);
+        console_.get(Ctl::channel(channel.checkBox)).setEnabled(enabled);
 }
 
 void StartUp::unlock() {
     Console& c = console_;
-    c.cmdCreate().setVisible(false);
-    c.cmbDevices().setVisible(false);
-    c.loudButton().setEnabled(true);
-    c.findMenu("Menu")->setEnabled(true);
-    c.scrlVol().setEnabled(true);
-    c.clearRandomButton().setEnabled(true);
-    c.overallVolume().setEnabled(true);
-    c.muteButton().setEnabled(true);
-    c.presetPanelLabel().setVisible(true);
+    c.get(Ctl::Create).setVisible(false);
+    c.get(Ctl::Devices).setVisible(false);
+    c.get(Ctl::Loud).setEnabled(true);
+    c.menu(Menu::File).setEnabled(true);
+    c.get(Ctl::BackgroundVolume).setEnabled(true);
+    c.get(Ctl::ClearRandom).setEnabled(true);
+    c.get(Ctl::OverallVolume).setEnabled(true);
+    c.get(Ctl::Mute).setEnabled(true);
+    c.get(Ctl::PresetPanel).setVisible(true);
     for (const auto& preset : presets::presetTable()) {
-        Button& button = c.command(preset.button);
+        Button& button = c.get(Ctl::command(preset.button));
         button.setVisible(true);
         // The second row of the panel is enabled as well; the other presets always are.
         if (preset.panelRow == 2) button.setEnabled(true);
     }
-    c.randomVolume().setEnabled(true);
-    c.scrlVol().setEnabled(true);
-    forBank(1, [&](const auto& sound) { c.hScroll(sound.slider).setEnabled(true); });
+    c.get(Ctl::RandomVolume).setEnabled(true);
+    c.get(Ctl::BackgroundVolume).setEnabled(true);
+    forBank(1, [&](const auto& sound) { c.get(Ctl::slider(sound.slider)).setEnabled(true); });
     setChannelsEnabled(true);
 }
 
 bool StartUp::openEngineAndLoad() {
     engine_.setReady(false);
     // Line 0 of the list is device 1, the system's default output.
-    const auto opened = engine_.openDevice(console_.cmbDevices().listIndex() + 1);
+    const auto opened = engine_.openDevice(console_.get(Ctl::Devices).listIndex() + 1);
     if (!opened.ok) {
         fail(opened.failure);
         return false;
@@ -159,9 +159,9 @@ bool StartUp::openEngineAndLoad() {
     if (hooks_.catalogueLoaded) hooks_.catalogueLoaded();
     // Each entry reads its slider afresh, as the start volumes have always been set.
     for (int entry : audio::groupEntries(audio::VolumeGroup::Background))
-        engine_.setVolume(entry, console_.scrlVol().value());
+        engine_.setVolume(entry, console_.get(Ctl::BackgroundVolume).value());
     for (int entry : audio::groupEntries(audio::VolumeGroup::Random))
-        engine_.setVolume(entry, console_.randomVolume().value());
+        engine_.setVolume(entry, console_.get(Ctl::RandomVolume).value());
     if (!engine_.hasBuffer(1)) {
         fail("the first sound of the catalogue has no buffer");
         return false;

@@ -1,10 +1,14 @@
 // The recorder window's design: its caption, client area and colour, every control with its place,
-// caption, colours, font, picture and whether it is enabled when the window opens, and the three
-// timers with their design intervals. The window is built from these tables, and opening it puts
-// every control back to the state the table gives.
+// caption, colours, font, picture and whether it is enabled when the window opens, the handles of
+// the controls the recorder addresses, and the three timers with their design intervals. The window
+// is built from these tables, and opening it puts every control back to the state the table gives.
 #pragma once
 
-#include "core/control.h"
+#include "core/build_controls.h"
+#include "core/button.h"
+#include "core/control_row.h"
+#include "core/label.h"
+#include "core/text_box.h"
 
 #include <span>
 #include <string_view>
@@ -12,25 +16,26 @@
 namespace sylvane::recorder::design {
 
 inline constexpr std::string_view kWindowName = "Form8";
-inline constexpr std::string_view kWindowCaption = "Sound Recorder";
 inline constexpr Rect kClientArea{0, 0, 5925, 2565};
-inline constexpr std::string_view kWindowBack = "#C0C0C0";
-
-struct ControlRow {
-    std::string_view name;
-    Control::Kind kind;
-    std::string_view caption;
-    std::string_view container; // the frame the place is measured in; empty: the window
-    Rect place;                 // in twips, from the container's top-left corner
-    std::string_view back = {}; // "#RRGGBB", or empty for the default
-    std::string_view fore = {};
-    double fontSize = 0; // points; 0 keeps the window's font
-    bool bold = false;
-    std::string_view picture = {}; // a picture file literal of the program's folder, or empty
-    bool enabledAtOpening = true;
+inline constexpr WindowDesign kWindow{
+    .caption = "Sound Recorder",
+    .back = "#C0C0C0",
+    .opening = WindowOpening::centred(),
 };
 
-// Bottom of the stacking order first; a frame comes before the controls it holds.
+// The controls the recorder addresses, by their rows.
+inline constexpr RowHandle<Label> kSizeDisplay{1};  // Label3, in the "Information" frame
+inline constexpr RowHandle<TextBox> kElapsedBox{3}; // Text1, the elapsed recording time
+inline constexpr RowHandle<Label> kModeLine{4};     // Label1, what the device is doing
+inline constexpr RowHandle<Button> kSave{5};        // Command5 "Save "
+inline constexpr RowHandle<Button> kRecord{6};      // Command2 "Record"
+inline constexpr RowHandle<Button> kStop{7};        // Command3 "Stop"
+inline constexpr RowHandle<Button> kPlay{8};        // Command4 "Play"
+inline constexpr RowHandle<Button> kReset{9};       // Command1 "Reset"
+inline constexpr RowHandle<Button> kHelp{10};       // Command6 "Help"
+
+// Bottom of the stacking order first; a frame comes before the controls it holds. Each row's
+// caption and enabled state are also what opening the window puts back.
 std::span<const ControlRow> controlRows();
 
 struct TimerRow {

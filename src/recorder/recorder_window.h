@@ -10,8 +10,10 @@
 #include "core/timer.h"
 #include "core/timer_queue.h"
 #include "core/window_model.h"
+#include "recorder/recorder_design.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace sylvane::recorder {
 
@@ -26,33 +28,30 @@ class RecorderWindow : public WindowModel {
     void applyOpeningState();
     void stopTimers();
 
-    Label& sizeDisplay() { return *sizeDisplay_; }  // Label3, in the "Information" frame
-    TextBox& elapsedBox() { return *elapsedBox_; }  // Text1, the elapsed recording time
-    Label& modeLine() { return *modeLine_; }        // Label1, what the device is doing
-    Button& saveButton() { return *save_; }         // Command5 "Save "
-    Button& recordButton() { return *record_; }     // Command2 "Record"
-    Button& stopButton() { return *stop_; }         // Command3 "Stop"
-    Button& playButton() { return *play_; }         // Command4 "Play"
-    Button& resetButton() { return *reset_; }       // Command1 "Reset"
-    Button& helpButton() { return *help_; }         // Command6 "Help"
+    Label& sizeDisplay() { return get(design::kSizeDisplay); }
+    TextBox& elapsedBox() { return get(design::kElapsedBox); }
+    Label& modeLine() { return get(design::kModeLine); }
+    Button& saveButton() { return get(design::kSave); }
+    Button& recordButton() { return get(design::kRecord); }
+    Button& stopButton() { return get(design::kStop); }
+    Button& playButton() { return get(design::kPlay); }
+    Button& resetButton() { return get(design::kReset); }
+    Button& helpButton() { return get(design::kHelp); }
     Timer& modeTimer() { return modeTimer_; }       // Timer1, refreshes the mode line
     Timer& sizeTimer() { return sizeTimer_; }       // Timer2, refreshes the size display
     Timer& elapsedTimer() { return elapsedTimer_; } // Timer3, refreshes the elapsed time
 
   private:
-    void applyControlsOpeningState();
-    void buildControls(const std::filesystem::path& programFolder);
     template <typename T>
-    T& named(std::string_view name);
+    T& get(RowHandle<T> handle) {
+        return static_cast<T&>(*controls_[static_cast<size_t>(handle.row)]);
+    }
+    void loadPictures(const std::filesystem::path& programFolder);
 
     Timer& modeTimer_;
     Timer& sizeTimer_;
     Timer& elapsedTimer_;
-    Label* sizeDisplay_ = nullptr;
-    TextBox* elapsedBox_ = nullptr;
-    Label* modeLine_ = nullptr;
-    Button *save_ = nullptr, *record_ = nullptr, *stop_ = nullptr, *play_ = nullptr,
-           *reset_ = nullptr, *help_ = nullptr;
+    std::vector<Control*> controls_; // in the order of the design's rows
 };
 
 } // namespace sylvane::recorder

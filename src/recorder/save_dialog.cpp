@@ -1,10 +1,12 @@
 #include "recorder/save_dialog.h"
 
+#include "core/build_controls.h"
 #include "core/capture_mode.h"
 #include "core/command_quoting.h"
 #include "recorder/recording_path.h"
 #include "recorder/written_wave_check.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,8 +16,27 @@ namespace {
 constexpr Rect kClientArea{0, 0, 3855, 1785};
 // 44 100 frames of two 8-bit samples.
 constexpr double kRecordingBytesPerSecond = 88200;
-constexpr const char* kInstruction =
-    "Type a name for your sound. It will be saved in your music folder";
+
+// The instruction, the name box and "Save", top to bottom.
+// clang-format off
+constexpr std::array kRows = std::to_array<ControlRow>({
+    {.kind = Control::Kind::Label, .name = "Label1",
+     .caption = "Type a name for your sound. It will be saved in your music folder",
+     .place = {240, 240, 3375, 375}, .wordWrap = true},
+    {.kind = Control::Kind::TextBox, .name = "Text1", .place = {240, 720, 3375, 375}},
+    {.kind = Control::Kind::Button, .name = "Command1", .caption = "Save", .place = {240, 1200, 3375, 375}},
+});
+// clang-format on
+constexpr RowHandle<Label> kInstruction{0};
+constexpr RowHandle<TextBox> kNameBox{1};
+constexpr RowHandle<Button> kSave{2};
+static_assert(handleFits(kRows, kInstruction) && handleFits(kRows, kNameBox) &&
+              handleFits(kRows, kSave));
+
+template <typename T>
+T* controlOf(const std::vector<Control*>& made, RowHandle<T> handle) {
+    return static_cast<T*>(made[static_cast<size_t>(handle.row)]);
+}
 
 } // namespace
 
@@ -27,15 +48,11 @@ SaveDialog::SaveDialog(Windows& windows, Dialogs& dialogs, CommandDevice* device
                        std::filesystem::path musicFolder)
     : WindowModel("Form10", kClientArea), windows_(windows), dialogs_(dialogs), device_(device),
       musicFolder_(std::move(musicFolder)) {
-    window().setCaption("Save");
-    setFixedBorder(true);
-    setOpening(WindowOpening::centred());
-    instruction_ = &make<Label>("Label1", Rect{240, 240, 3375, 375});
-    instruction_->setCaption(kInstruction);
-    instruction_->setWordWrap(true);
-    name_ = &make<TextBox>("Text1", Rect{240, 720, 3375, 375});
-    save_ = &make<Button>("Command1", Rect{240, 1200, 3375, 375});
-    save_->setCaption("Save");
+    applyWindowDesign(*this, {.caption = "Save", .opening = WindowOpening::centred()});
+    const auto made = buildControls(*this, kRows);
+    instruction_ = controlOf(made, kInstruction);
+    name_ = controlOf(made, kNameBox);
+    save_ = controlOf(made, kSave);
     save_->clicked.connect([this] { save(); });
     // Enter in the name box is the dialog's one button, as a user expects.
     name_->entered.connect([this] { save(); });

@@ -3,6 +3,8 @@
 // line that was read reaches the controls. Writing, checking and applying all follow this table.
 #pragma once
 
+#include "console/console_controls.h"
+
 #include <span>
 #include <string_view>
 
@@ -11,7 +13,7 @@ namespace sylvane::settings {
 enum class FieldKind {
     BackColour, // the console's back colour, written from the window, given to the back-colour
                 // group
-    TextColour, // the captions' text colour, written from "Label12", given to the text-colour group
+    TextColour, // the captions' text colour, written from "Time:", given to the text-colour group
     Slider,     // a slider's value; its range is the slider's own
     CheckBox,   // a check box's value, 0 to 2
 };
@@ -19,7 +21,7 @@ enum class FieldKind {
 struct SettingsField {
     int number; // its place on the line, 1 to 60
     FieldKind kind;
-    std::string_view control; // the control's name: "HScroll28", "Check4", "scrlVol", "frmMain"
+    ControlId control; // the control it is written from and read back into
 };
 
 inline constexpr int kFieldCount = 60;

@@ -1,9 +1,9 @@
 #include "settings/settings_file.h"
 
+#include "console/caption_colours.h"
 #include "console/console.h"
 #include "core/atomic_file.h"
 #include "core/small_text_file.h"
-#include "settings/console_colours.h"
 #include "settings/settings_line.h"
 #include "settings/system_colour_table.h"
 
@@ -31,8 +31,8 @@ std::string shown(std::string_view text) {
     return shown;
 }
 
-std::string describe(const SettingsField& field) {
-    return "value " + std::to_string(field.number) + " (" + std::string(field.control) + ")";
+std::string describe(const SettingsField& field, const Control& control) {
+    return "value " + std::to_string(field.number) + " (" + control.name() + ")";
 }
 
 std::string outside(int minimum, int maximum) {
@@ -53,12 +53,13 @@ std::optional<Colour> colourOfWord(std::int64_t word) {
 SettingsFile::SettingsFile(Console& console, std::filesystem::path path)
     : console_(console), path_(std::move(path)) {
     for (const SettingsField& field : settingsFields()) {
-        Control* control = console.findControl(field.control);
+        Control* control = &console.at(field.control);
         BoundField bound{&field, control, dynamic_cast<Slider*>(control),
                          dynamic_cast<CheckBox*>(control)};
-        const bool fits = control && (field.kind != FieldKind::Slider || bound.slider) &&
+        const bool fits = (field.kind != FieldKind::Slider || bound.slider) &&
                           (field.kind != FieldKind::CheckBox || bound.check);
-        if (!fits) throw std::logic_error("the settings line names no " + describe(field));
+        if (!fits)
+            throw std::logic_error("the settings line names no " + describe(field, *control));
         fields_.push_back(bound);
     }
 }
@@ -104,10 +105,12 @@ bool SettingsFile::write() {
 
 std::optional<std::int32_t> SettingsFile::checked(const BoundField& bound, std::string_view text,
                                                   std::string& problem) const {
-    const std::string found = describe(*bound.field) + " is \"" + shown(text) + "\"";
+    const std::string found =
+        describe(*bound.field, *bound.control) + " is \"" + shown(text) + "\"";
     const auto value = parseInteger(text);
     if (!value) {
-        problem = text.empty() ? describe(*bound.field) + " is empty" : found + ", not an integer";
+        problem = text.empty() ? describe(*bound.field, *bound.control) + " is empty"
+                               : found + ", not an integer";
         return std::nullopt;
     }
     bool fits = false;
@@ -162,10 +165,11 @@ std::optional<std::vector<std::int32_t>> SettingsFile::checkedLine(std::string_v
 void SettingsFile::apply(const BoundField& bound, std::int32_t value) {
     switch (bound.field->kind) {
     case FieldKind::BackColour:
-        applyBackColour(console_, *colourOfWord(value));
+        console::paintBack(console_, *colourOfWord(value));
+        console_.window().setBackColour(*colourOfWord(value));
         break;
     case FieldKind::TextColour:
-        applyTextColour(console_, *colourOfWord(value));
+        console::paintText(console_, *colourOfWord(value));
         break;
     case FieldKind::Slider:
         bound.slider->setValue(value);

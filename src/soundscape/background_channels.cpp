@@ -11,14 +11,16 @@ BackgroundChannels::BackgroundChannels(Console& console, audio::Engine& engine,
                                        ScenePicture& picture)
     : console_(console), engine_(engine), picture_(picture) {
     for (const console::ChannelRow& channel : console::channelTable())
-        console.check(channel.checkBox).changed.connect([this, &channel] { boxChanged(channel); });
+        console.get(Ctl::channel(channel.checkBox)).changed.connect([this, &channel] {
+            boxChanged(channel);
+        });
 }
 
 void BackgroundChannels::boxChanged(const console::ChannelRow& channel) {
     if (!engine_.ready()) return;
     // Only 1 means on; a cleared or greyed box stops the loop, unless another ticked box shares
     // it (Brook and Heavy Rain), which goes on hearing it. Play on a sounding loop goes on.
-    if (console_.check(channel.checkBox).value() == 1) {
+    if (console_.get(Ctl::channel(channel.checkBox)).value() == 1) {
         engine_.playLooping(channel.loopEntry);
         picture_.show(channel.picture);
     } else if (!anyTicked(channel.loopEntry)) {
@@ -28,7 +30,8 @@ void BackgroundChannels::boxChanged(const console::ChannelRow& channel) {
 
 bool BackgroundChannels::anyTicked(int loopEntry) const {
     for (const console::ChannelRow& channel : console::channelTable())
-        if (channel.loopEntry == loopEntry && console_.check(channel.checkBox).value() == 1)
+        if (channel.loopEntry == loopEntry &&
+            console_.get(Ctl::channel(channel.checkBox)).value() == 1)
             return true;
     return false;
 }

@@ -6,10 +6,14 @@
 #pragma once
 
 #include "audio/engine.h"
-#include "console/console.h"
+#include "console/channel_table.h"
 
 namespace sylvane::console {
 struct ChannelRow;
+}
+
+namespace sylvane {
+class Console;
 }
 
 namespace sylvane::soundscape {

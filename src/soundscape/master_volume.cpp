@@ -6,39 +6,42 @@
 namespace sylvane::soundscape {
 
 bool isMuted(Console& console) {
-    return console.loudButton().visible() && !console.muteButton().visible();
+    return console.get(Ctl::Loud).visible() && !console.get(Ctl::Mute).visible();
 }
 
 MasterVolume::MasterVolume(Console& console, audio::Engine& engine)
     : console_(console), engine_(engine) {
-    console.scrlVol().dragged.connect([this] {
+    console.get(Ctl::BackgroundVolume).dragged.connect([this] {
         if (engine_.ready())
-            engine_.setGroupVolume(audio::VolumeGroup::Background, console_.scrlVol().value());
+            engine_.setGroupVolume(audio::VolumeGroup::Background,
+                                   console_.get(Ctl::BackgroundVolume).value());
     });
-    console.randomVolume().dragged.connect([this] {
+    console.get(Ctl::RandomVolume).dragged.connect([this] {
         if (engine_.ready())
-            engine_.setGroupVolume(audio::VolumeGroup::Random, console_.randomVolume().value());
+            engine_.setGroupVolume(audio::VolumeGroup::Random,
+                                   console_.get(Ctl::RandomVolume).value());
     });
-    console.muteButton().clicked.connect([this] { mute(); });
-    console.loudButton().clicked.connect([this] { unmute(); });
+    console.get(Ctl::Mute).clicked.connect([this] { mute(); });
+    console.get(Ctl::Loud).clicked.connect([this] { unmute(); });
 }
 
 void MasterVolume::mute() {
-    console_.muteButton().setVisible(false);
-    console_.loudButton().setVisible(true);
-    console_.randomVolume().setValue(kQuietest);
-    console_.overallVolume().setValue(kQuietest);
-    console_.scrlVol().setValue(kQuietest);
+    console_.get(Ctl::Mute).setVisible(false);
+    console_.get(Ctl::Loud).setVisible(true);
+    console_.get(Ctl::RandomVolume).setValue(kQuietest);
+    console_.get(Ctl::OverallVolume).setValue(kQuietest);
+    console_.get(Ctl::BackgroundVolume).setValue(kQuietest);
     if (engine_.ready())
-        engine_.setGroupVolume(audio::VolumeGroup::Overall, console_.overallVolume().value());
+        engine_.setGroupVolume(audio::VolumeGroup::Overall,
+                               console_.get(Ctl::OverallVolume).value());
 }
 
 void MasterVolume::unmute() {
-    console_.loudButton().setVisible(false);
-    console_.muteButton().setVisible(true);
-    console_.randomVolume().setValue(kLoudest);
-    console_.scrlVol().setValue(kLoudest);
-    console_.overallVolume().setValue(kLoudest);
+    console_.get(Ctl::Loud).setVisible(false);
+    console_.get(Ctl::Mute).setVisible(true);
+    console_.get(Ctl::RandomVolume).setValue(kLoudest);
+    console_.get(Ctl::BackgroundVolume).setValue(kLoudest);
+    console_.get(Ctl::OverallVolume).setValue(kLoudest);
     if (engine_.ready()) engine_.setGroupVolume(audio::VolumeGroup::Overall, kLoudest);
 }
 

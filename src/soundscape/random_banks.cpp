@@ -1,5 +1,6 @@
 #include "soundscape/random_banks.h"
 
+#include "console/caption_colours.h"
 #include "console/console.h"
 #include "console/random_sound_table.h"
 #include "soundscape/random_scheduler.h"
@@ -7,25 +8,26 @@
 namespace sylvane::soundscape {
 
 RandomBanks::RandomBanks(Console& console) : console_(console) {
-    console.bank1Button().clicked.connect([this] { showBank1(); });
-    console.bank2Button().clicked.connect([this] { showBank2(); });
-    console.clearRandomButton().clicked.connect([this] { clearRandom(); });
+    console.get(Ctl::Bank1).clicked.connect([this] { showBank1(); });
+    console.get(Ctl::Bank2).clicked.connect([this] { showBank2(); });
+    console.get(Ctl::ClearRandom).clicked.connect([this] { clearRandom(); });
     console.bankColourTimer().tick.connect([this] { followColour(); });
 }
 
 void RandomBanks::setSliders(int bank, bool visible) {
     for (const console::RandomSoundRow& sound : console::randomSoundTable())
-        if (sound.bank == bank) console_.hScroll(sound.slider).setVisible(visible);
+        if (sound.bank == bank) console_.get(Ctl::slider(sound.slider)).setVisible(visible);
 }
 
 void RandomBanks::setCaptions(int bank, bool visible) {
     for (int row = 0; row < Console::kRows; ++row)
-        (bank == 1 ? console_.label1(row) : console_.label15(row)).setVisible(visible);
+        (bank == 1 ? console_.get(Ctl::bank1Caption(row)) : console_.get(Ctl::bank2Caption(row)))
+            .setVisible(visible);
 }
 
 void RandomBanks::showBank1() {
-    console_.bank1Button().setVisible(false);
-    console_.bank2Button().setVisible(true);
+    console_.get(Ctl::Bank1).setVisible(false);
+    console_.get(Ctl::Bank2).setVisible(true);
     setSliders(1, true);
     setCaptions(1, true);
     setCaptions(2, false);
@@ -33,8 +35,8 @@ void RandomBanks::showBank1() {
 }
 
 void RandomBanks::showBank2() {
-    console_.bank2Button().setVisible(false);
-    console_.bank1Button().setVisible(true);
+    console_.get(Ctl::Bank2).setVisible(false);
+    console_.get(Ctl::Bank1).setVisible(true);
     setSliders(1, false);
     setCaptions(1, false);
     setCaptions(2, true);
@@ -49,9 +51,7 @@ void RandomBanks::clearRandom() {
 }
 
 void RandomBanks::followColour() {
-    const auto colour = console_.label1(0).foreColour();
-    for (int row = 0; row < Console::kRows; ++row)
-        console_.label15(row).setForeColour(colour);
+    console::followBank1(console_, 0);
 }
 
 } // namespace sylvane::soundscape

@@ -28,22 +28,24 @@ void switchEverySoundOff(Console& console) {
     const auto sounds = console::randomSoundTable();
     for (auto sound = sounds.rbegin(); sound != sounds.rend(); ++sound)
         if (sound->rule == console::IntervalRule::A)
-            console.hScroll(sound->slider).setValue(kLastPlayAt);
+            console.get(Ctl::slider(sound->slider)).setValue(kLastPlayAt);
     for (const console::RandomSoundRow& sound : sounds)
-        console.hScroll(sound.slider).setValue(kLastPlayAt);
+        console.get(Ctl::slider(sound.slider)).setValue(kLastPlayAt);
 }
 
 RandomScheduler::RandomScheduler(Console& console, audio::Engine& engine)
     : console_(console), engine_(engine) {
     for (const console::RandomSoundRow& sound : console::randomSoundTable()) {
-        console.hScroll(sound.slider).changed.connect([this, &sound] { sliderChanged(sound); });
+        console.get(Ctl::slider(sound.slider)).changed.connect([this, &sound] {
+            sliderChanged(sound);
+        });
         console.timer(sound.timer).tick.connect([this, &sound] { timerTicked(sound); });
     }
 }
 
 void RandomScheduler::sliderChanged(const console::RandomSoundRow& sound) {
     Timer& timer = console_.timer(sound.timer);
-    const int value = console_.hScroll(sound.slider).value();
+    const int value = console_.get(Ctl::slider(sound.slider)).value();
     timer.setEnabled(true);
     timer.setInterval(intOf(console_.random().next() * kFirstWaitSpread) + value);
     if (value >= kOffFrom) timer.setEnabled(false);
@@ -54,7 +56,7 @@ void RandomScheduler::timerTicked(const console::RandomSoundRow& sound) {
     Timer& timer = console_.timer(sound.timer);
     // While the user holds the thumb the slider's value follows it; the sound keeps the value it
     // had until the release commits the new one.
-    const int value = console_.hScroll(sound.slider).committedValue();
+    const int value = console_.get(Ctl::slider(sound.slider)).committedValue();
     if (value == kLastPlayAt) timer.setEnabled(false);
     timer.setInterval(nextInterval(sound.rule, console_.random().next(), value));
     engine_.playOnce(sound.entry);

@@ -11,10 +11,14 @@
 #pragma once
 
 #include "audio/engine.h"
-#include "console/console.h"
+#include "console/random_sound_table.h"
 
 namespace sylvane::console {
 struct RandomSoundRow;
+}
+
+namespace sylvane {
+class Console;
 }
 
 namespace sylvane::soundscape {

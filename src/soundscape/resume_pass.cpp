@@ -18,10 +18,10 @@ ResumePass::ResumePass(Console& console, audio::Engine& engine, ScenePicture& pi
 void ResumePass::run() {
     if (!engine_.ready()) return;
     for (const console::RandomSoundRow& sound : console::randomSoundTable())
-        if (sound.bank == 1 && console_.hScroll(sound.slider).value() < kLastPlayAt)
+        if (sound.bank == 1 && console_.get(Ctl::slider(sound.slider)).value() < kLastPlayAt)
             console_.timer(sound.timer).setEnabled(true);
     for (const ResumeRow& resume : resumeOrder()) {
-        if (console_.check(resume.checkBox).value() != 1) continue;
+        if (console_.get(Ctl::channel(resume.checkBox)).value() != 1) continue;
         picture_.show(resume.picture);
         engine_.playLooping(
             console::channelTable()[static_cast<size_t>(resume.checkBox - 1)].loopEntry);

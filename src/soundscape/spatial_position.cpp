@@ -6,7 +6,7 @@
 namespace sylvane::soundscape {
 
 void placeInSpace(Console& console, audio::Engine& engine, int entry) {
-    if (console.dynamic().value() != 1) return;
+    if (console.get(Ctl::Dynamic).value() != 1) return;
     const double r = console.random().next();
     engine.setPan(entry, intOf(r * kPositionCount) + kLeftmostPosition);
 }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "audio/engine.h"
-#include "console/console.h"
+
+namespace sylvane {
+class Console;
+}
 
 namespace sylvane::soundscape {
 

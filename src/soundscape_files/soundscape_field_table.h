@@ -3,6 +3,9 @@
 // table; nothing else knows the order of the fields.
 #pragma once
 
+#include "console/console_controls.h"
+
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,8 +23,9 @@ enum class FieldKind {
 struct FieldRow {
     int field; // 1-based place in the line
     FieldKind kind;
-    std::string_view control; // the control read on saving and, for most kinds, written on loading
-                              // (empty for the alarm state, which the alarm keeps)
+    // The control read on saving and, for most kinds, written on loading (none for the alarm
+    // state, which the alarm keeps).
+    std::optional<ControlId> control;
     // How a message names the field; empty where the tables of channels and random sounds give it.
     std::string_view what;
 };

@@ -84,8 +84,9 @@ std::optional<std::string> SoundscapeFiles::readAndCheck(const std::filesystem::
 // silent, so "Loud" on show tells the truth; its click brings the sound back.
 void SoundscapeFiles::applySliderVolumes() {
     if (!engine_.ready() || soundscape::isMuted(console_)) return;
-    engine_.setGroupVolume(audio::VolumeGroup::Background, console_.scrlVol().value());
-    engine_.setGroupVolume(audio::VolumeGroup::Random, console_.randomVolume().value());
+    engine_.setGroupVolume(audio::VolumeGroup::Background,
+                           console_.get(Ctl::BackgroundVolume).value());
+    engine_.setGroupVolume(audio::VolumeGroup::Random, console_.get(Ctl::RandomVolume).value());
 }
 
 void SoundscapeFiles::tell(const char* title, const std::string& text) {

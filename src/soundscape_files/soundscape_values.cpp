@@ -17,9 +17,8 @@ constexpr long long kLargestColour = 0xFFFFFF;
 constexpr size_t kShownLength = 24;
 
 Control& control(Console& console, const FieldRow& row) {
-    Control* found = console.findControl(row.control);
-    if (!found) throw std::logic_error("the console has no " + std::string(row.control));
-    return *found;
+    if (!row.control) throw std::logic_error("a field without a control of its own");
+    return console.at(*row.control);
 }
 
 template <typename T>
@@ -62,12 +61,12 @@ Colour colourOf(const LineField& field) {
 std::string describe(const FieldRow& row) {
     if (!row.what.empty()) return std::string(row.what);
     for (const auto& sound : console::randomSoundTable())
-        if (row.control == "HScroll" + std::to_string(sound.slider))
+        if (row.control == Ctl::bankSlider(sound.bank, sound.row))
             return "the \"" + std::string(sound.caption) + "\" slider";
     for (const auto& channel : console::channelTable())
-        if (row.control == "Check" + std::to_string(channel.checkBox))
+        if (row.control == Ctl::channel(channel.checkBox))
             return "the \"" + std::string(channel.caption) + "\" box";
-    return std::string(row.control);
+    throw std::logic_error("a field the tables do not name");
 }
 
 std::string shown(const LineField& field) {
@@ -189,9 +188,7 @@ void applyFields(Console& console, const AlarmLink& alarm, const std::vector<Lin
     alarm.setFromFile(fieldOf(fields, FieldKind::AlarmTime).text,
                       fieldOf(fields, FieldKind::AlarmState).text);
     // The file holds no colour for the bank-2 sound names: they follow the bank-1 text colour.
-    const auto bankOneText = control(console, rowOf(FieldKind::CaptionText)).foreColour();
-    for (int row = 0; row < Console::kRows; ++row)
-        console.label15(row).setForeColour(bankOneText);
+    console::followBank1(console, 1);
 }
 
 } // namespace sylvane::soundscape_files

@@ -6,8 +6,8 @@ namespace sylvane::views {
 
 ConsoleViews::ConsoleViews(Console& console)
     : console_(console), hidePass_(resolve(hidePass())), returnPass_(resolve(returnPass())) {
-    console.hideButton().clicked.connect([this] { hide(); });
-    console.returnButton().clicked.connect([this] { returnToConsole(); });
+    console.get(Ctl::Hide).clicked.connect([this] { hide(); });
+    console.get(Ctl::Return).clicked.connect([this] { returnToConsole(); });
 }
 
 std::vector<ConsoleViews::Step> ConsoleViews::resolve(std::span<const ViewStep> pass) const {
@@ -16,7 +16,7 @@ std::vector<ConsoleViews::Step> ConsoleViews::resolve(std::span<const ViewStep> 
         const bool acts =
             step.action != Action::PictureToImage && step.action != Action::ShowVolumeButton;
         steps.push_back(
-            {step.action, acts ? controlsOf(console_, step.controls) : std::vector<Control*>{}});
+            {step.action, acts ? console_.controlsOf(step.controls) : std::vector<Control*>{}});
     }
     return steps;
 }
@@ -35,11 +35,11 @@ void ConsoleViews::run(const std::vector<Step>& pass) {
                 control->setEnabled(step.action == Action::Enable);
             break;
         case Action::PictureToImage:
-            console_.image1().setPicture(console_.picture1().picture());
+            console_.get(Ctl::WholePicture).setPicture(console_.get(Ctl::ScenePicture).picture());
             break;
         case Action::ShowVolumeButton:
-            console_.muteButton().setVisible(!mutedWhenHidden_);
-            console_.loudButton().setVisible(mutedWhenHidden_);
+            console_.get(Ctl::Mute).setVisible(!mutedWhenHidden_);
+            console_.get(Ctl::Loud).setVisible(mutedWhenHidden_);
             break;
         }
     }
@@ -47,7 +47,7 @@ void ConsoleViews::run(const std::vector<Step>& pass) {
 
 void ConsoleViews::hide() {
     // "Loud" on show, "Mute" not: the console is muted.
-    mutedWhenHidden_ = console_.loudButton().visible() && !console_.muteButton().visible();
+    mutedWhenHidden_ = console_.get(Ctl::Loud).visible() && !console_.get(Ctl::Mute).visible();
     run(hidePass_);
 }
 

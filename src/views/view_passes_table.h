@@ -3,7 +3,7 @@
 // full-window picture.
 #pragma once
 
-#include "console/control_run.h"
+#include "console/console_controls.h"
 
 #include <span>
 
@@ -25,9 +25,9 @@ struct ViewStep {
     ControlRun controls = {}; // none for the picture handover and the volume button
 };
 
-// "Hide" (Command20): from the console view to the picture view.
+// "Hide": from the console view to the picture view.
 std::span<const ViewStep> hidePass();
-// The small button in the corner (Command21): back to the console view, with bank 1 on show.
+// The small button in the corner: back to the console view, with bank 1 on show.
 std::span<const ViewStep> returnPass();
 
 } // namespace sylvane::views

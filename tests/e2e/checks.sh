@@ -1,6 +1,6 @@
-# Checks and window helpers for the end-to-end scripts; source it after session.sh. Each check
-# prints "ok:" or "FAILED:" with its description; finish_checks prints the program's output from
-# $work/program.log and fails the script when any check failed.
+# Checks and window helpers for the end-to-end scripts and the install test; session.sh sources it.
+# Each check prints "ok:" or "FAILED:" with its description; finish_checks prints the program's
+# output from $work/program.log and fails the script when any check failed.
 failures=0
 check() { # description, then a command that must succeed
     local what="$1"
@@ -11,6 +11,14 @@ check() { # description, then a command that must succeed
         echo "FAILED: $what"
         failures=$((failures + 1))
     fi
+}
+wait_for() { # seconds, then a command that must come to succeed
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" > /dev/null 2>&1; do
+        ((SECONDS >= deadline)) && return 1
+        sleep 0.2
+    done
 }
 finish_checks() {
     if ((failures > 0)); then
@@ -41,3 +49,29 @@ find_window() {
 
 # The texts of the labels of the window with this title, one a line (see window_text.py).
 window_text() { timeout 20 "$(dirname "${BASH_SOURCE[0]}")/window_text.py" "$1"; }
+
+# Starts the program under test ($program) with an SDL audio driver (the session's
+# $program_audio_driver unless named, PulseAudio's outside a session), its output added to
+# $work/program.log; its process id is left in $program_pid.
+start_program() {
+    local driver="${program_audio_driver-pulseaudio}"
+    (($# > 0)) && driver="$1"
+    SDL_AUDIODRIVER="$driver" "$program" >> "$work/program.log" 2>&1 &
+    program_pid=$!
+    session_pids+=($program_pid)
+}
+# The program started as $program_pid ends within 10 s, with status 0.
+ends_with_status_0() {
+    wait_for 10 bash -c "! kill -0 $program_pid" || return 1
+    wait "$program_pid"
+    local status=$?
+    echo "  (exit status $status)"
+    [[ $status -eq 0 ]]
+}
+# The program started as start_program does, and two checks: its console comes up, and its engine
+# connects to the sound server (an idle console opens no stream until a sound plays).
+start_connected_program() {
+    start_program
+    check "the console window appears" find_console
+    check "the engine connects to the sound server" wait_for 15 client_of_server "$program_pid"
+}

@@ -9,35 +9,12 @@
 set -uo pipefail
 program="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
-failures=0
-check() { # description, then a command that must succeed
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
 start_session || exit 1
 
-SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
-
-check "the console window appears" find_console
-check "the engine connects to the sound server" \
-    wait_for 15 client_of_server "$program_pid"
+start_connected_program
 
 click() { click_console "$@"; }
 peak_db() { monitor_peak_db "$@"; }
-louder_than() { # level threshold
-    [[ "$1" != "-inf" ]] && awk -v level="$1" -v threshold="$2" 'BEGIN { exit !(level > threshold) }'
-}
-quieter_than() {
-    [[ "$1" == "-inf" ]] || awk -v level="$1" -v threshold="$2" 'BEGIN { exit !(level < threshold) }'
-}
 
 sleep 1 # the resume pass
 level="$(peak_db 1)"
@@ -111,8 +88,4 @@ settings_line_is_good() {
 }
 check "closing writes the settings file: one line of 60 values, Surf clear" settings_line_is_good
 
-if ((failures > 0)); then
-    echo "--- program output"
-    cat "$work/program.log"
-    exit 1
-fi
+finish_checks

@@ -8,19 +8,12 @@
 #   console_export_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session && start_accessibility || exit 1
 music="$HOME/Music"
 tape="$music/fire and surf.flac"
 
-SDL_AUDIODRIVER=pulseaudio "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
-check "the console window appears" find_console
-check "the engine opens a stream on the sound server" \
-    wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+start_connected_program
 sleep 1.5 # the engine loads one second after start, the resume pass half a second later
 click_console 14 144 # "Fire Crackling", Check1 at 120, 2040 twips
 click_console 14 192 # "Surf", Check4 at 120, 2760 twips

@@ -7,9 +7,7 @@
 #   media_keys_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 start_session_bus || exit 1
 
@@ -22,13 +20,7 @@ playback_status() {
 }
 status_is() { [[ "$(playback_status)" == "(<'$1'>,)" ]]; }
 
-SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
-
-check "the console window appears" find_console
-check "the engine connects to the sound server" \
-    wait_for 15 client_of_server "$program_pid"
+start_connected_program
 check "the program owns $player on the session bus" \
     wait_for 10 bus_call org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2 Identity
 identity="$(bus_call org.freedesktop.DBus.Properties.Get org.mpris.MediaPlayer2 Identity)"

@@ -8,22 +8,9 @@ set -uo pipefail
 program="$1"
 close_window="$2"
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
-failures=0
-check() { # description, then a command that must succeed
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
 start_session || exit 1
 
-SDL_AUDIODRIVER=nosuchdriver "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
+start_program nosuchdriver
 
 box_shown() { [[ -n "$(xdotool search --onlyvisible --name '^Fatal Error$' 2> /dev/null)" ]]; }
 no_box_shown() { ! box_shown; }
@@ -53,9 +40,7 @@ check "the program exits with status 0 (got $status)" test "$status" -eq 0
 check "the failure is told on stderr too" grep -q "the sound engine could not start" "$work/program.log"
 
 # A signal while "Fatal Error" is open ends the program too, at the latest once the box is answered.
-SDL_AUDIODRIVER=nosuchdriver "$program" >> "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
+start_program nosuchdriver
 check "again \"Fatal Error\" is shown" wait_for 10 box_shown
 kill -TERM "$program_pid"
 sleep 1
@@ -65,8 +50,4 @@ wait "$program_pid"
 status=$?
 check "the program exits with status 0 (got $status)" test "$status" -eq 0
 
-if ((failures > 0)); then
-    echo "--- program output"
-    cat "$work/program.log"
-    exit 1
-fi
+finish_checks

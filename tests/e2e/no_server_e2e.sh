@@ -8,9 +8,7 @@
 #   no_server_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 
 box_shown() { [[ -n "$(xdotool search --onlyvisible --name '^Fatal Error$' 2> /dev/null)" ]]; }
@@ -54,9 +52,7 @@ exit_program() { # File, Exit: the menu opens under "File"; its last entry is Ex
 
 # No sound server at all.
 kill_sound_server
-SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
+start_program
 check "the console window appears" find_console
 for attempt in 1 2; do
     check "no server, attempt $attempt: \"Fatal Error\" is shown" wait_for 10 box_shown
@@ -73,9 +69,7 @@ exit_program
 # A server that accepts the connection and never answers.
 stop_sound_server
 started=$SECONDS
-SDL_AUDIODRIVER="$program_audio_driver" "$program" >> "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
+start_program
 check "with a stopped server the console window appears" find_console
 check "\"Fatal Error\" is shown within 10 s" wait_for 10 box_shown
 echo "   (shown $((SECONDS - started)) s after the start)"

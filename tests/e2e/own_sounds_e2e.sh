@@ -8,9 +8,7 @@
 #   own_sounds_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 export XDG_DATA_HOME="$HOME/.local/share" XDG_MUSIC_DIR="$HOME/Music"
 sounds="$XDG_DATA_HOME/sylvane-lite/sounds"
@@ -29,13 +27,8 @@ sink_frequency() {
 near_1000() { [[ -n "$1" ]] && (($1 >= 980 && $1 <= 1020)); }
 not_near_1000() { [[ -n "$1" ]] && ! near_1000 "$1"; }
 
-start_program() {
-    SDL_AUDIODRIVER=pulseaudio "$program" >> "$work/program.log" 2>&1 &
-    program_pid=$!
-    session_pids+=($program_pid)
-    check "the console window appears" find_console
-    check "the engine opens a stream on the sound server" \
-        wait_for 15 bash -c '[[ -n "$(pactl list sink-inputs short)" ]]'
+start_ready_program() {
+    start_connected_program
     sleep 1.5 # the engine loads one second after start, the resume pass half a second later
 }
 # Opens Surf's context menu and picks its n-th entry.
@@ -47,7 +40,7 @@ surf_menu() {
 }
 gone() { wait_for 5 bash -c "! xdotool search --onlyvisible --name '^$1\$'"; }
 
-start_program
+start_ready_program
 surf_menu 1
 chooser="$(find_window "Use My Own Sound")"
 check "Surf's menu, \"Use My Own Sound...\": the chooser opens" test -n "$chooser"
@@ -66,7 +59,7 @@ check "ticked, Surf plays the tone on the sink (${frequency:-no} Hz)" near_1000 
 
 kill -TERM "$program_pid"
 check "SIGTERM ends the program" wait_for 10 bash -c "! kill -0 $program_pid"
-start_program
+start_ready_program
 frequency="$(sink_frequency 2)"
 check "started again, the restored Surf plays the tone (${frequency:-no} Hz)" near_1000 "$frequency"
 

@@ -9,20 +9,13 @@
 #   recorder_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session && start_accessibility || exit 1
 export XDG_MUSIC_DIR="$HOME/music"
 mount_small_folder "$XDG_MUSIC_DIR" 2m || exit 1
 recording="$XDG_MUSIC_DIR/surf-test.wav"
 
-SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
-check "the console window appears" find_console
-check "the engine connects to the sound server" \
-    wait_for 15 client_of_server "$program_pid"
+start_connected_program
 sleep 1.5 # the engine loads one second after start, the resume pass half a second later
 
 click_console 14 192 # "Surf": Check4 at 120, 2760 twips

@@ -7,16 +7,9 @@
 #   server_away_idle_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
-SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
-check "the console window appears" find_console
-check "the engine connects to the sound server" \
-    wait_for 15 client_of_server "$program_pid"
+start_connected_program
 # Whether the output device is asleep: the program has no stream on the server, and no audio
 # thread of SDL's runs (there is none, or it ran for no time at all during a second).
 output_asleep() {

@@ -7,12 +7,11 @@
 #   server_stopped_close_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 settings="$XDG_CONFIG_HOME/sylvane-lite/settings.txt"
 
+# Started by hand, not by start_program: its stderr apart, to count what it says as it closes.
 SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2> "$work/stderr.log" &
 program_pid=$!
 session_pids+=($program_pid)

@@ -23,24 +23,7 @@ end_session() {
     rm -rf "$work"
 }
 trap end_session EXIT
-
-wait_for() { # seconds, then a command that must come to succeed
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" > /dev/null 2>&1; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.2
-    done
-}
-
-# The program started as $program_pid ends within 10 s, with status 0.
-ends_with_status_0() {
-    wait_for 10 bash -c "! kill -0 $program_pid" || return 1
-    wait "$program_pid"
-    local status=$?
-    echo "  (exit status $status)"
-    [[ $status -eq 0 ]]
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # The private sound server with its null sink "nullsink" as the default output; its processes are
 # left in $server_pids. Called again after the server was killed, it starts a new one on the same

@@ -7,27 +7,11 @@
 set -uo pipefail
 program="$1"
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
-failures=0
-check() { # description, then a command that must succeed
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
-louder_than() { # level threshold
-    [[ "$1" != "-inf" ]] && awk -v level="$1" -v threshold="$2" 'BEGIN { exit !(level > threshold) }'
-}
 start_session || exit 1
 settings="$XDG_CONFIG_HOME/sylvane-lite/settings.txt"
 
-start_program() {
-    SDL_AUDIODRIVER="$program_audio_driver" "$program" >> "$work/program.log" 2>&1 &
-    program_pid=$!
-    session_pids+=($program_pid)
+program_up() {
+    start_program
     find_console && wait_for 15 client_of_server "$program_pid"
 }
 # The settings line: 60 values, CR LF; value N of it.
@@ -37,7 +21,7 @@ one_line_of_60() {
         [[ "$(tail -c 2 "$settings" | od -An -c | tr -d ' ')" == '\r\n' ]]
 }
 
-check "the program starts and opens a stream" start_program
+check "the program starts and connects to the sound server" program_up
 sleep 1 # the engine loads, then the resume pass
 click_console 40 64 # "Storm": Command4 at 120, 840 twips
 sleep 0.5
@@ -52,7 +36,7 @@ check "the settings file is one line of 60 values ended by CR LF" one_line_of_60
 check "it holds the storm's boxes Check8 and Check13 ticked" \
     test "$(value 33),$(value 38)" = "1,1"
 
-check "the program starts again" start_program
+check "the program starts again" program_up
 sleep 2.5 # the engine loads one second after start, the resume pass half a second later
 level="$(monitor_peak_db 2)"
 check "the rain and thunder are heard again without a click (peak $level dB)" \
@@ -77,8 +61,4 @@ check "SIGTERM ends the program with status 0" ends_with_status_0
 check "the settings file holds what the console showed (Surf, Check8 and Check13 ticked)" \
     test "$(value 29),$(value 33),$(value 38)" = "1,1,1"
 
-if ((failures > 0)); then
-    echo "--- program output"
-    cat "$work/program.log"
-    exit 1
-fi
+finish_checks

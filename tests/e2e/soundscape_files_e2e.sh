@@ -9,21 +9,14 @@
 #   soundscape_files_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
-here="$(dirname "${BASH_SOURCE[0]}")"
-source "$here/session.sh"
-source "$here/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session && start_accessibility || exit 1
 folder="$HOME/soundscapes"
 mkdir -p "$folder"
 saved="$folder/fire and surf.txt"
 damaged="$folder/damaged.txt"
 
-SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
-program_pid=$!
-session_pids+=($program_pid)
-check "the console window appears" find_console
-check "the engine connects to the sound server" \
-    wait_for 15 client_of_server "$program_pid"
+start_connected_program
 sleep 1.5 # the engine loads one second after start, the resume pass half a second later
 
 click_fire() { click_console 14 144; } # Check1 at 120, 2040 twips

@@ -18,7 +18,7 @@ using ::testing::HasSubstr;
 int ticked(Console& console) {
     int boxes = 0;
     for (int box = 1; box <= Console::kChannels; ++box)
-        boxes += console.check(box).value() == 1 ? box * 100 : 0;
+        boxes += console.get(Ctl::channel(box)).value() == 1 ? box * 100 : 0;
     return boxes;
 }
 
@@ -29,13 +29,13 @@ TEST(ConsoleRequests, APresetAskedAtStartIsAppliedOnceTheConsoleIsReady) {
     requests.request({std::string("Storm"), std::nullopt});
     fixture.time.advanceBy(1000); // the engine is ready; the resume pass is still to come
     ASSERT_TRUE(fixture.engine().ready());
-    EXPECT_EQ(fixture.console().check(8).value(), 0) << "not before the resume pass";
+    EXPECT_EQ(fixture.console().get(Ctl::channel(8)).value(), 0) << "not before the resume pass";
     fixture.time.advanceBy(500 + ConsoleRequests::kLookInterval);
     EXPECT_EQ(ticked(fixture.console()), 800 + 1300) << "Storm ticks Thunder and Rain On Roof";
     // Applied once: the user's changes afterwards stay.
-    fixture.console().check(8).setValue(0);
+    fixture.console().get(Ctl::channel(8)).setValue(0);
     fixture.time.advanceBy(10 * ConsoleRequests::kLookInterval);
-    EXPECT_EQ(fixture.console().check(8).value(), 0);
+    EXPECT_EQ(fixture.console().get(Ctl::channel(8)).value(), 0);
 }
 
 TEST(ConsoleRequests, ASoundscapeFileLoadsAndABadOneIsTold) {
@@ -44,12 +44,13 @@ TEST(ConsoleRequests, ASoundscapeFileLoadsAndABadOneIsTold) {
     ConsoleRequests requests(*fixture.program, fixture.queue, fixture.dialogs);
     const auto saved = fixture.folder.path() / "mine.txt";
     fixture.dialogs.chosenFile = saved;
-    fixture.console().check(4).setValue(1);
+    fixture.console().get(Ctl::channel(4)).setValue(1);
     fixture.program->soundscapeFiles().save();
-    fixture.console().check(4).setValue(0);
+    fixture.console().get(Ctl::channel(4)).setValue(0);
 
     requests.request({std::nullopt, saved});
-    EXPECT_EQ(fixture.console().check(4).value(), 1) << "a ready console applies at once";
+    EXPECT_EQ(fixture.console().get(Ctl::channel(4)).value(), 1)
+        << "a ready console applies at once";
 
     std::ofstream(fixture.folder.path() / "bad.txt") << "1,2,3\r\n";
     requests.request({std::nullopt, fixture.folder.path() / "bad.txt"});
@@ -58,7 +59,7 @@ TEST(ConsoleRequests, ASoundscapeFileLoadsAndABadOneIsTold) {
     EXPECT_THAT(fixture.dialogs.shown.back().text, HasSubstr("could not be loaded"));
     EXPECT_THAT(fixture.dialogs.shown.back().text,
                 HasSubstr("Nothing on the console was changed."));
-    EXPECT_EQ(fixture.console().check(4).value(), 1);
+    EXPECT_EQ(fixture.console().get(Ctl::channel(4)).value(), 1);
 }
 
 } // namespace

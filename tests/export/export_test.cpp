@@ -86,7 +86,7 @@ TEST_F(Export, RendersWhatTheProgramPlaysWithTheSameSeed) {
     ProgramFixture live;
     live.console().random() = RandomSource(7);
     live.startFully();
-    live.console().command(findPreset("Storm")->button).click();
+    live.console().get(Ctl::command(findPreset("Storm")->button)).click();
     live.output.keepRendered(true);
     live.time.advanceBy(60'000);
     const std::vector<float>& heard = live.output.rendered();
@@ -188,7 +188,7 @@ TEST_F(Export, TheTruePeakStaysAtOrBelowMinusOneDbtpWhereTheMixReachesFullScale)
     const SoundscapeRender::SetUp everyChannel =
         [](Program& program) -> std::optional<std::string> {
         for (int box = 1; box <= Console::kChannels; ++box)
-            program.console().check(box).setValue(1);
+            program.console().get(Ctl::channel(box)).setValue(1);
         return std::nullopt;
     };
     ProgramFixture live;
@@ -207,9 +207,9 @@ TEST_F(Export, TheTruePeakStaysAtOrBelowMinusOneDbtpWhereTheMixReachesFullScale)
 TEST_F(Export, TheConsoleAsItPlaysIsPutOnTheExportsProgram) {
     ProgramFixture console;
     console.startFully();
-    console.console().command(findPreset("Coastal")->button).click();
-    console.console().check(1).setValue(1);
-    console.console().muteButton().click();
+    console.console().get(Ctl::command(findPreset("Coastal")->button)).click();
+    console.console().get(Ctl::channel(1)).setValue(1);
+    console.console().get(Ctl::Mute).click();
     const ConsoleSnapshot taken = takeSnapshot(*console.program);
     ASSERT_TRUE(taken.muted);
 

@@ -22,7 +22,7 @@ class ExportWindowTest : public ::testing::Test {
   protected:
     ExportWindowTest() {
         fixture.startFully();
-        fixture.console().command(13).click(); // "Woodland"
+        fixture.console().get(Ctl::command(13)).click(); // "Woodland"
     }
     // Lets the console's time run on while the export's thread works, until it has ended.
     void runUntilEnded(std::chrono::seconds atMost = std::chrono::seconds(60)) {
@@ -34,7 +34,7 @@ class ExportWindowTest : public ::testing::Test {
                  std::chrono::steady_clock::now() < deadline);
     }
     ExportWindow& window() { return exporter.window(); }
-    void chooseExport() { fixture.console().findMenu(SoundscapeExporter::kMenuEntry)->userClick(); }
+    void chooseExport() { fixture.console().menu(Menu::Export).userClick(); }
 
     ProgramFixture fixture;
     TemporaryFolder music;

@@ -136,7 +136,7 @@ TEST_F(ConsoleAccessibilityTest, EveryControlOnShowHasARoleAndAName) {
         << "a button's tool tip describes it";
 
     // A label showing a value is read with it, and follows it.
-    console.clockLabel().setCaption("07:30:00");
+    console.get(Ctl::Clock).setCaption("07:30:00");
     EXPECT_EQ(
         QAccessible::queryAccessibleInterface(window.widgetFor("Label11"))->text(QAccessible::Name),
         "Time 07:30:00");
@@ -255,7 +255,7 @@ TEST_F(ConsoleAccessibilityTest, EveryMenuHasLettersOfItsOwnAndTheCaptionsStay) 
     EXPECT_EQ(window.actionFor("ex")->text(), "E&xit");
 
     // A caption the program changes keeps its letter.
-    console.findMenu("alon")->setCaption("Alarm On (07:30)");
+    console.menu(Menu::AlarmOn).setCaption("Alarm On (07:30)");
     EXPECT_EQ(letterOf(window.actionFor("alon")->text()), letterOf("&Alarm On"));
 }
 

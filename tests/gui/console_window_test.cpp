@@ -106,9 +106,9 @@ TEST_F(ConsoleWindowTest, AProgramWriteUpdatesTheWidget) {
     testing::randomSound(console, "Thunder").slider.setValue(1800);
     testing::channel(console, "Surf").box.setValue(1);
     testing::channel(console, "Swimming").box.setValue(2);
-    console.label1(0).setForeColour(Colour{255, 255, 255});
-    console.loudButton().setVisible(false);
-    console.presetPanelLabel().setCaption("Presets");
+    console.get(Ctl::bank1Caption(0)).setForeColour(Colour{255, 255, 255});
+    console.get(Ctl::Loud).setVisible(false);
+    console.get(Ctl::PresetPanel).setCaption("Presets");
     EXPECT_EQ(widget<QScrollBar>("HScroll7")->value(), 1800);
     EXPECT_EQ(widget<QCheckBox>("Check4")->checkState(), Qt::Checked);
     EXPECT_EQ(widget<QCheckBox>("Check5")->checkState(), Qt::PartiallyChecked);
@@ -132,7 +132,7 @@ TEST_F(ConsoleWindowTest, AClickOnACheckBoxReachesItsControl) {
 }
 
 TEST_F(ConsoleWindowTest, AnArrowClickStepsTheSliderAndRaisesChangeButNoDrag) {
-    Slider& random = console.randomVolume();
+    Slider& random = console.get(Ctl::RandomVolume);
     int changes = 0, drags = 0;
     random.changed.connect([&] { ++changes; });
     random.dragged.connect([&] { ++drags; });
@@ -144,7 +144,7 @@ TEST_F(ConsoleWindowTest, AnArrowClickStepsTheSliderAndRaisesChangeButNoDrag) {
 }
 
 TEST_F(ConsoleWindowTest, DraggingTheThumbRaisesDragsThenOneChangeOnRelease) {
-    Slider& background = console.scrlVol();
+    Slider& background = console.get(Ctl::BackgroundVolume);
     std::vector<int> dragValues;
     int changes = 0;
     background.dragged.connect([&] { dragValues.push_back(background.value()); });
@@ -168,18 +168,18 @@ TEST_F(ConsoleWindowTest, TheMenuBarShowsTheMenusAndFollowsTheirEntries) {
         titles << action->text().remove(QChar('&'));
     EXPECT_EQ(titles, (QStringList{"File", "Alarm", "Options", "Help", ""}));
     int chosen = 0;
-    console.findMenu("alon")->clicked.connect([&] { ++chosen; });
+    console.menu(Menu::AlarmOn).clicked.connect([&] { ++chosen; });
     window.actionFor("alon")->trigger();
     EXPECT_EQ(chosen, 1);
-    console.findMenu("alon")->setChecked(true);
+    console.menu(Menu::AlarmOn).setChecked(true);
     EXPECT_TRUE(window.actionFor("alon")->isChecked());
-    console.findMenu("Menu")->setEnabled(false);
+    console.menu(Menu::File).setEnabled(false);
     EXPECT_FALSE(window.actionFor("Menu")->isEnabled());
     EXPECT_TRUE(window.actionFor("sep")->isSeparator());
 }
 
 TEST_F(ConsoleWindowTest, ATextBoxDropsTheCharactersItRefusesAsTheyAreTyped) {
-    TextBox& box = console.text1();
+    TextBox& box = console.get(Ctl::AlarmBox);
     box.refuseTyping("\"");
     auto* edit = widget<QLineEdit>("Text1");
     edit->setFocus();

@@ -70,7 +70,8 @@ class HelpWindowsTest : public ::testing::Test {
     TimerQueue queue{clock};
     QtWindows windows;
     Console console{queue};
-    help::HelpWindows help{console, windows, folderWithAboutPicture(dir)};
+    help::HelpWindows help{console, console.menu(Menu::HelpDocs), console.menu(Menu::About),
+                           windows, folderWithAboutPicture(dir)};
 };
 
 TEST_F(HelpWindowsTest, EachWindowOpensOnceAndComesToTheFrontWhenAskedAgain) {

@@ -32,7 +32,7 @@ struct MprisRig {
     Console console{timers};
     audio::OfflineOutput output;
     audio::Engine engine{output.factory()};
-    soundscape::ScenePicture picture{console.picture1(), folder.path().toStdString()};
+    soundscape::ScenePicture picture{console.get(Ctl::ScenePicture), folder.path().toStdString()};
     MediaPlayer player{console, engine, picture};
     MprisService service{player, {QStringLiteral("io.example.Test"), {}, {}}};
 };
@@ -56,7 +56,7 @@ TEST(MprisService, TheMetadataNamesTheSoundscapeAndItsPicture) {
               "/io/github/sylvanelite/SylvaneLite/Soundscape");
 
     rig.picture.show("\\english fence.jpg");
-    rig.console.command(4).userClick(); // "Storm"
+    rig.console.get(Ctl::command(4)).userClick(); // "Storm"
     data = rig.service.metadata();
     EXPECT_EQ(data.value("xesam:title").toString(), "Storm");
     const QString expected =

@@ -33,7 +33,7 @@ TEST(PresetPanelView, AClickOnStormsButtonAppliesStorm) {
     VirtualClock clock;
     TimerQueue queue{clock};
     Console console{queue};
-    soundscape::ScenePicture picture{console.picture1(), folder};
+    soundscape::ScenePicture picture{console.get(Ctl::ScenePicture), folder};
     presets::PresetPanel panel{console, picture};
     WindowView window{console};
     window.show();
@@ -51,8 +51,8 @@ TEST(PresetPanelView, AClickOnStormsButtonAppliesStorm) {
     EXPECT_EQ(
         qobject_cast<QLabel*>(window.widgetFor("Label2"))->palette().color(QPalette::WindowText),
         QColor("#FFFFFF"));
-    ASSERT_TRUE(console.picture1().picture());
-    EXPECT_EQ(std::filesystem::path(console.picture1().picture()->source()).filename(),
+    ASSERT_TRUE(console.get(Ctl::ScenePicture).picture());
+    EXPECT_EQ(std::filesystem::path(console.get(Ctl::ScenePicture).picture()->source()).filename(),
               "lightning.jpg");
     std::filesystem::remove_all(folder);
 }

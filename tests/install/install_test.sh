@@ -15,25 +15,7 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
-failures=0
-check() { # description, then a command that must succeed
-    local what="$1"
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAILED: $what"
-        failures=$((failures + 1))
-    fi
-}
-wait_for() { # seconds, then a command that must come to succeed
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@" > /dev/null 2>&1; do
-        ((SECONDS >= deadline)) && return 1
-        sleep 0.2
-    done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/checks.sh"
 
 prefix="$work/prefix"
 kit="$prefix/share/sylvane-lite"

@@ -39,10 +39,10 @@ class AlarmTest : public ::testing::Test {
 TEST_F(AlarmTest, TheClockLabelShowsTheTimeEverySecond) {
     setTime(7, 0, 5);
     fixture.time.advanceBy(1000);
-    EXPECT_EQ(console.clockLabel().caption(), "07:00:05");
+    EXPECT_EQ(console.get(Ctl::Clock).caption(), "07:00:05");
     setTime(23, 59, 59);
     fixture.time.advanceBy(1000);
-    EXPECT_EQ(console.clockLabel().caption(), "23:59:59");
+    EXPECT_EQ(console.get(Ctl::Clock).caption(), "23:59:59");
 }
 
 struct DueCase {
@@ -70,7 +70,7 @@ TEST_F(AlarmTest, TheAlarmBoxIsComparedWithTheTimeAsText) {
         SCOPED_TRACE(std::string(c.alarmText) + " at " + timeText(c.now));
         chooseMenu("aloff");
         ASSERT_FALSE(soundingAfter(21));
-        console.text1().setText(c.alarmText);
+        console.get(Ctl::AlarmBox).setText(c.alarmText);
         fixture.wallClock.time = c.now;
         chooseMenu("alon");
         EXPECT_EQ(soundingAfter(21), c.rings);
@@ -81,7 +81,7 @@ TEST_F(AlarmTest, TheAlarmBoxIsComparedWithTheTimeAsText) {
 TEST_F(AlarmTest, OnOffAndTheCheckMarks) {
     EXPECT_FALSE(checked("alon"));
     EXPECT_FALSE(checked("aloff"));
-    console.text1().setText("10:00");
+    console.get(Ctl::AlarmBox).setText("10:00");
     setTime(10, 0, 0);
     chooseMenu("alon");
     EXPECT_TRUE(alarm.armed());
@@ -102,7 +102,7 @@ TEST_F(AlarmTest, OnOffAndTheCheckMarks) {
 }
 
 TEST_F(AlarmTest, ARingingAlarmGoesOnPastMidnightUntilAlarmOff) {
-    console.text1().setText("23:00");
+    console.get(Ctl::AlarmBox).setText("23:00");
     setTime(23, 0, 0);
     chooseMenu("alon");
     ASSERT_TRUE(soundingAfter(21));
@@ -115,11 +115,11 @@ TEST_F(AlarmTest, ARingingAlarmGoesOnPastMidnightUntilAlarmOff) {
 }
 
 TEST_F(AlarmTest, AnEditOfTheBoxTakesEffectAtTheNextCheck) {
-    console.text1().setText("11:00");
+    console.get(Ctl::AlarmBox).setText("11:00");
     setTime(10, 59, 0);
     chooseMenu("alon");
     EXPECT_FALSE(soundingAfter(100));
-    console.text1().userEdit("10:59");
+    console.get(Ctl::AlarmBox).userEdit("10:59");
     EXPECT_TRUE(soundingAfter(21));
     EXPECT_TRUE(alarm.armed()) << "without switching the alarm off and on";
 }
@@ -127,7 +127,7 @@ TEST_F(AlarmTest, AnEditOfTheBoxTakesEffectAtTheNextCheck) {
 TEST_F(AlarmTest, ASoundscapeFileSetsTheBoxAndTheState) {
     setTime(9, 0, 0);
     alarm.setFromFile("08:00", "ON");
-    EXPECT_EQ(console.text1().text(), "08:00");
+    EXPECT_EQ(console.get(Ctl::AlarmBox).text(), "08:00");
     EXPECT_TRUE(alarm.armed());
     EXPECT_TRUE(checked("alon"));
     EXPECT_FALSE(checked("aloff"));
@@ -140,7 +140,7 @@ TEST_F(AlarmTest, ASoundscapeFileSetsTheBoxAndTheState) {
     EXPECT_TRUE(soundingAfter(3000)) << "off but sounding: only Alarm Off stops it";
 
     alarm.setFromFile("10:00", "maybe");
-    EXPECT_EQ(console.text1().text(), "10:00");
+    EXPECT_EQ(console.get(Ctl::AlarmBox).text(), "10:00");
     EXPECT_FALSE(alarm.armed()) << "any other word leaves the state";
     EXPECT_TRUE(checked("aloff"));
     EXPECT_TRUE(soundingAfter(21));
@@ -172,23 +172,23 @@ TEST_F(AlarmTest, StartUpKeepsAnArmedAlarmChecking) {
     early.program->alarm().switchOn();
     early.time.advanceBy(1000);
     EXPECT_TRUE(early.console().alarmTimer().enabled());
-    EXPECT_EQ(early.console().text1().text(), "00:00");
+    EXPECT_EQ(early.console().get(Ctl::AlarmBox).text(), "00:00");
     EXPECT_TRUE((early.time.advanceBy(21), early.engine().isPlaying(audio::kAlarmEntry)))
         << "the start-up text rings at once";
 }
 
 TEST_F(AlarmTest, TheAlarmSoundIsInNoVolumeGroup) {
-    console.muteButton().click();
+    console.get(Ctl::Mute).click();
     chooseMenu("alon");
     fixture.time.advanceBy(20);
     EXPECT_EQ(fixture.engine().volume(audio::kAlarmEntry), 0) << "Mute leaves the alarm loud";
 }
 
 TEST_F(AlarmTest, TheAlarmBoxRefusesADoubleQuoteAsItIsTyped) {
-    console.text1().userEdit("07\":30");
-    EXPECT_EQ(console.text1().text(), "07:30");
-    console.text1().userEdit("\"");
-    EXPECT_EQ(console.text1().text(), "");
+    console.get(Ctl::AlarmBox).userEdit("07\":30");
+    EXPECT_EQ(console.get(Ctl::AlarmBox).text(), "07:30");
+    console.get(Ctl::AlarmBox).userEdit("\"");
+    EXPECT_EQ(console.get(Ctl::AlarmBox).text(), "");
 }
 
 } // namespace

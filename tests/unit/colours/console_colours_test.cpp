@@ -33,12 +33,24 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
     return all;
 }
 
+// The sound names of the two banks, row by row, as they stand in the stacking order.
+std::vector<std::string> bothBanks() {
+    std::vector<std::string> names;
+    const auto first = indexed("Label1"), second = indexed("Label15");
+    for (size_t row = 0; row < first.size(); ++row) {
+        names.push_back(first[row]);
+        names.push_back(second[row]);
+    }
+    return names;
+}
+
+// Each group is painted bottom of the stacking order first (the window before its controls).
 const std::vector<std::string> kTextGroup =
-    joined({indexed("Label15"),
-            indexed("Label1"),
-            {"Label2", "Label3", "Label9", "Label10", "Label12", "Label14", "dynamic"},
-            checks()});
-const std::vector<std::string> kBackGroup = joined({{"frmMain"}, checks(), {"dynamic"}});
+    joined({{"dynamic", "Label2", "Label3", "Label10", "Label9"},
+            checks(),
+            bothBanks(),
+            {"Label12", "Label14"}});
+const std::vector<std::string> kBackGroup = joined({{"frmMain", "dynamic"}, checks()});
 
 struct Colours {
     std::optional<Colour> fore, back;
@@ -100,7 +112,7 @@ TEST_F(ConsoleColoursTest, EachChooserPaintsExactlyItsGroupInOrder) {
     EXPECT_EQ(choose("background", kCream), kBackGroup);
     for (const std::string& name : kBackGroup)
         EXPECT_EQ(console.findControl(name)->backColour(), kCream) << name;
-    EXPECT_EQ(console.check(4).foreColour(), kTeal) << "the text colour stays";
+    EXPECT_EQ(console.get(Ctl::channel(4)).foreColour(), kTeal) << "the text colour stays";
 }
 
 TEST_F(ConsoleColoursTest, TheChooserOpensOnTheColourLastPickedBlackAtFirst) {
@@ -115,16 +127,16 @@ TEST_F(ConsoleColoursTest, CancelChangesNothing) {
     choose("background", kCream);
     EXPECT_TRUE(choose("font", std::nullopt).empty())
         << "the texts do not take the back colour just chosen";
-    EXPECT_EQ(console.label1(0).foreColour(), hexColour("#000000"));
+    EXPECT_EQ(console.get(Ctl::bank1Caption(0)).foreColour(), hexColour("#000000"));
 }
 
 TEST_F(ConsoleColoursTest, TheBankTwoNamesTakeTheTextColourWhileHidden) {
-    ASSERT_FALSE(console.label15(3).visible());
+    ASSERT_FALSE(console.get(Ctl::bank2Caption(3)).visible());
     choose("font", kTeal);
     for (int row = 0; row < 20; ++row)
-        EXPECT_EQ(console.label15(row).foreColour(), kTeal) << row;
+        EXPECT_EQ(console.get(Ctl::bank2Caption(row)).foreColour(), kTeal) << row;
     fixture.time.advanceBy(500);
-    EXPECT_EQ(console.label15(3).foreColour(), kTeal) << "and the follower keeps it";
+    EXPECT_EQ(console.get(Ctl::bank2Caption(3)).foreColour(), kTeal) << "and the follower keeps it";
 }
 
 TEST_F(ConsoleColoursTest, TheDarkHeadingsTheClockAndTheAlarmBoxNeverChange) {

@@ -86,9 +86,9 @@ TEST_F(ConsoleDesignTest, EveryControlHasOneName) {
     for (Control* control : console.controls())
         EXPECT_TRUE(names.insert(control->name()).second) << control->name();
     for (int n = 1; n <= 15; ++n)
-        EXPECT_EQ(console.check(n).name(), "Check" + std::to_string(n));
+        EXPECT_EQ(console.get(Ctl::channel(n)).name(), "Check" + std::to_string(n));
     for (int n = 1; n <= 42; ++n)
-        EXPECT_EQ(console.hScroll(n).name(), "HScroll" + std::to_string(n));
+        EXPECT_EQ(console.get(Ctl::slider(n)).name(), "HScroll" + std::to_string(n));
     EXPECT_EQ(console.findControl("Command17"), nullptr);
 }
 
@@ -119,13 +119,14 @@ TEST_F(ConsoleDesignTest, RandomRowsStandTwoBanksDeepAtTheirRows) {
     const int bank1[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
     for (int row = 0; row < 20; ++row) {
         const int top = 2160 + 240 * row;
-        EXPECT_EQ(console.label1(row).place(), console.label15(row).place());
-        EXPECT_EQ(console.label1(row).place().top, top);
-        EXPECT_EQ(console.hScroll(bank1[row]).place(), (Rect{5640, top, 3375, 135}));
-        EXPECT_EQ(console.hScroll(23 + row).place(), (Rect{5640, top, 3375, 135}));
+        EXPECT_EQ(console.get(Ctl::bank1Caption(row)).place(),
+                  console.get(Ctl::bank2Caption(row)).place());
+        EXPECT_EQ(console.get(Ctl::bank1Caption(row)).place().top, top);
+        EXPECT_EQ(console.get(Ctl::slider(bank1[row])).place(), (Rect{5640, top, 3375, 135}));
+        EXPECT_EQ(console.get(Ctl::slider(23 + row)).place(), (Rect{5640, top, 3375, 135}));
     }
-    EXPECT_EQ(console.label1(3).caption(), "Horse");
-    EXPECT_EQ(console.label15(18).caption(), "Blue Tail");
+    EXPECT_EQ(console.get(Ctl::bank1Caption(3)).caption(), "Horse");
+    EXPECT_EQ(console.get(Ctl::bank2Caption(18)).caption(), "Blue Tail");
 }
 
 TEST_F(ConsoleDesignTest, TheMenuBarHoldsItsEntriesInOrder) {
@@ -144,7 +145,7 @@ TEST_F(ConsoleDesignTest, TheMenuBarHoldsItsEntriesInOrder) {
         "options\"Options\": font\"Change Font Color\" background\"Change Background Color\"\n"
         "Help\"Help\": HelpDocs\"Help!\" sepa\"-\" about\"About\"\n"
         "m\"\":\n");
-    EXPECT_TRUE(console.findMenu("sep")->isSeparator());
+    EXPECT_TRUE(console.menu(Menu::FileSeparator).isSeparator());
 }
 
 TEST_F(ConsoleDesignTest, TimersHaveTheirDesignIntervals) {

@@ -30,12 +30,12 @@ TEST(ConsoleTables, EveryRandomSoundHasItsRowSliderTimerAndAOneShotOfItsOwn) {
         EXPECT_TRUE(entries.insert(sound.entry).second);
         EXPECT_EQ(&console::randomSound(sound.bank, sound.row), &sound);
 
-        const Slider& slider = console.hScroll(sound.slider);
+        const Slider& slider = console.get(Ctl::slider(sound.slider));
         EXPECT_EQ(slider.place(), design::randomSliderPlace(sound.row));
         EXPECT_EQ(slider.minimum(), sound.sliderMinimum);
         EXPECT_EQ(slider.maximum(), 2000);
-        const Label& label =
-            sound.bank == 1 ? console.label1(sound.row) : console.label15(sound.row);
+        const Label& label = sound.bank == 1 ? console.get(Ctl::bank1Caption(sound.row))
+                                             : console.get(Ctl::bank2Caption(sound.row));
         EXPECT_EQ(label.caption(), sound.caption);
         EXPECT_EQ(console.timer(sound.timer).interval(), 0);
         EXPECT_EQ(audio::catalogueEntry(sound.entry).mode, audio::PlayMode::Once);
@@ -44,10 +44,11 @@ TEST(ConsoleTables, EveryRandomSoundHasItsRowSliderTimerAndAOneShotOfItsOwn) {
     EXPECT_EQ(*places.begin(), std::make_pair(1, 0));
     EXPECT_EQ(*places.rbegin(), std::make_pair(2, 19));
 
-    // Every slider of the console is a random sound's or a volume slider of the control rows.
+    // Every slider of the console is a random sound's or a volume slider of the design rows.
     std::set<std::string> volumeSliders;
-    for (const auto& row : design::controlRows())
-        if (row.kind == Control::Kind::Slider) volumeSliders.insert(std::string(row.name));
+    for (const auto& [id, row] : design::consoleRows())
+        if (row.kind == Control::Kind::Slider && row.range.minimum == design::kVolumeRange.minimum)
+            volumeSliders.insert(std::string(row.name));
     for (const Control* control : console.controls()) {
         if (control->kind() != Control::Kind::Slider) continue;
         const bool random = std::any_of(sliders.begin(), sliders.end(), [&](int n) {

@@ -29,10 +29,10 @@ TEST_F(HelpWindowsTest, EachWindowOpensFromItsTriggerAndItsCloseClosesOnlyIt) {
         help::TextWindow& window;
     };
     const Case cases[] = {
-        {"Form3", [this] { fixture.console().findMenu("HelpDocs")->userClick(); },
+        {"Form3", [this] { fixture.console().menu(Menu::HelpDocs).userClick(); },
          help().helpWindow()},
         {"Form11", [this] { help().showRecordingHelp(); }, help().recordingHelpWindow()},
-        {"Form2", [this] { fixture.console().findMenu("about")->userClick(); },
+        {"Form2", [this] { fixture.console().menu(Menu::About).userClick(); },
          help().aboutWindow()},
     };
     for (const Case& c : cases) {
@@ -71,7 +71,7 @@ TEST_F(HelpWindowsTest, TheConsolesClosingClosesAllThreeInTheirOrder) {
     help().showHelp();
     help().showRecordingHelp();
     fixture.dialogs.answer = true;
-    fixture.console().exitButton().userClick();
+    fixture.console().get(Ctl::Exit).userClick();
     EXPECT_EQ(closed(), (std::vector<std::string>{"Form11", "Form2", "Form3", "frmMain"}));
     for (help::TextWindow* window : help().all())
         EXPECT_FALSE(fixture.windows.isOpen(*window)) << window->name();

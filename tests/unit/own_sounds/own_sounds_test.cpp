@@ -99,7 +99,7 @@ TEST(OwnSounds, AChosenSoundPlaysInItsSlotAndAgainAfterARestartUntilTheOriginalI
         EXPECT_EQ(run.surfBox().toolTip(), "Your sound: My Rain.wav");
         EXPECT_EQ(run.surfBox().accessibleDescription(), "Your sound: My Rain.wav");
         EXPECT_EQ(run.own().contextMenu("Check4").size(), 2u);
-        run.fixture.console().check(4).setValue(1);
+        run.fixture.console().get(Ctl::channel(4)).setValue(1);
         EXPECT_GT(loudestHeard(run.fixture, 300), 0.01f);
     }
     {
@@ -130,8 +130,8 @@ TEST(OwnSounds, ADroppedFileOnARandomSoundsCaptionReplacesItsOneShot) {
     run.own().fileDropped("Label1(6)", chirp);
     run.own().finishImport();
     EXPECT_NEAR(run.fixture.engine().buffer(sparrow)->frames(), 0.3 * 44100, 20) << "no crossfade";
-    EXPECT_EQ(run.fixture.console().label1(6).toolTip(), "Your sound: chirp.flac");
-    EXPECT_EQ(run.fixture.console().label1(6).caption(), "Sparrow");
+    EXPECT_EQ(run.fixture.console().get(Ctl::bank1Caption(6)).toolTip(), "Your sound: chirp.flac");
+    EXPECT_EQ(run.fixture.console().get(Ctl::bank1Caption(6)).caption(), "Sparrow");
 }
 
 // Everything a bad import could have changed.

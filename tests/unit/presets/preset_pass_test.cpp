@@ -21,7 +21,7 @@ const Colour kNavy = *Colour::fromHex("#000040");
 const Colour kWhite = *Colour::fromHex("#FFFFFF");
 
 std::string shownPicture(Console& console) {
-    const auto& picture = console.picture1().picture();
+    const auto& picture = console.get(Ctl::ScenePicture).picture();
     return picture ? std::filesystem::path(picture->source()).filename().string() : "";
 }
 
@@ -102,9 +102,9 @@ const std::vector<ExpectedPreset> kExpected = {
 // slider at 1000, so each value the preset leaves is one it wrote.
 void fillConsole(Console& console) {
     for (const auto& row : console::channelTable())
-        console.check(row.checkBox).setValue(1);
+        console.get(Ctl::channel(row.checkBox)).setValue(1);
     for (const auto& sound : console::randomSoundTable())
-        console.hScroll(sound.slider).setValue(1000);
+        console.get(Ctl::slider(sound.slider)).setValue(1000);
 }
 
 TEST(PresetPass, EachButtonLeavesItsChannelsSlidersAndPictureAndNothingElse) {
@@ -114,8 +114,8 @@ TEST(PresetPass, EachButtonLeavesItsChannelsSlidersAndPictureAndNothingElse) {
         fixture.startFully();
         Console& console = fixture.console();
         fillConsole(console);
-        console.dynamic().setValue(1);
-        console.bank2Button().userClick();
+        console.get(Ctl::Dynamic).setValue(1);
+        console.get(Ctl::Bank2).userClick();
         fixture.time.advanceBy(100);
 
         Button& button = presetButton(console, expected.caption);
@@ -129,7 +129,8 @@ TEST(PresetPass, EachButtonLeavesItsChannelsSlidersAndPictureAndNothingElse) {
         for (const auto& row : console::channelTable()) {
             const bool ticked =
                 std::ranges::find(expected.ticked, row.caption) != expected.ticked.end();
-            EXPECT_EQ(console.check(row.checkBox).value(), ticked ? 1 : 0) << row.caption;
+            EXPECT_EQ(console.get(Ctl::channel(row.checkBox)).value(), ticked ? 1 : 0)
+                << row.caption;
             EXPECT_EQ(fixture.engine().isPlaying(row.loopEntry),
                       tickedLoops.contains(row.loopEntry))
                 << row.caption;
@@ -143,12 +144,13 @@ TEST(PresetPass, EachButtonLeavesItsChannelsSlidersAndPictureAndNothingElse) {
         }
         for (const auto& sound : console::randomSoundTable()) {
             if (setBelow2000.contains(sound.entry)) continue;
-            EXPECT_EQ(console.hScroll(sound.slider).value(), 2000) << sound.caption;
+            EXPECT_EQ(console.get(Ctl::slider(sound.slider)).value(), 2000) << sound.caption;
             EXPECT_FALSE(console.timer(sound.timer).enabled()) << sound.caption;
         }
         EXPECT_EQ(shownPicture(console), expected.picture);
-        EXPECT_EQ(console.dynamic().value(), 1) << "the spatial option is the user's";
-        EXPECT_TRUE(console.label15(0).visible()) << "the bank on show is the user's";
+        EXPECT_EQ(console.get(Ctl::Dynamic).value(), 1) << "the spatial option is the user's";
+        EXPECT_TRUE(console.get(Ctl::bank2Caption(0)).visible())
+            << "the bank on show is the user's";
     }
 }
 
@@ -162,9 +164,9 @@ TEST(PresetPass, ThePresetInForceAppliedAgainRestartsNoLoopAndReArmsNoSound) {
 
     int changes = 0;
     for (const auto& row : console::channelTable())
-        console.check(row.checkBox).changed.connect([&changes] { ++changes; });
+        console.get(Ctl::channel(row.checkBox)).changed.connect([&changes] { ++changes; });
     for (const auto& sound : console::randomSoundTable())
-        console.hScroll(sound.slider).changed.connect([&changes] { ++changes; });
+        console.get(Ctl::slider(sound.slider)).changed.connect([&changes] { ++changes; });
     std::vector<std::int64_t> dueAt;
     for (const auto& sound : console::randomSoundTable())
         dueAt.push_back(console.timer(sound.timer).dueAtMs());
@@ -250,19 +252,17 @@ TEST(PresetPass, EveryPresetPutsTheDarkSchemeBackAndTheSecondBankFollowsWithinHa
     fixture.startFully();
     Console& console = fixture.console();
     const Colour userBack = *Colour::fromHex("#C0FFC0"), userText = *Colour::fromHex("#800000");
-    std::vector<Control*> darkText{&console.randomVolumeLabel(),
-                                   &console.backgroundVolumeLabel(),
-                                   &console.rareLabel(),
-                                   &console.oftenLabel(),
-                                   &console.timeCaptionLabel(),
-                                   &console.alarmCaptionLabel(),
-                                   &console.dynamic()};
-    std::vector<Control*> darkBack{&console.dynamic()};
+    std::vector<Control*> darkText{
+        &console.get(Ctl::RandomCaption), &console.get(Ctl::BackgroundCaption),
+        &console.get(Ctl::Rare),          &console.get(Ctl::Often),
+        &console.get(Ctl::TimeCaption),   &console.get(Ctl::AlarmCaption),
+        &console.get(Ctl::Dynamic)};
+    std::vector<Control*> darkBack{&console.get(Ctl::Dynamic)};
     for (int row = 0; row < Console::kRows; ++row)
-        darkText.push_back(&console.label1(row));
+        darkText.push_back(&console.get(Ctl::bank1Caption(row)));
     for (const auto& row : console::channelTable()) {
-        darkText.push_back(&console.check(row.checkBox));
-        darkBack.push_back(&console.check(row.checkBox));
+        darkText.push_back(&console.get(Ctl::channel(row.checkBox)));
+        darkBack.push_back(&console.get(Ctl::channel(row.checkBox)));
     }
 
     for (const ExpectedPreset& preset : kExpected) {
@@ -274,7 +274,7 @@ TEST(PresetPass, EveryPresetPutsTheDarkSchemeBackAndTheSecondBankFollowsWithinHa
         for (Control* control : darkBack)
             control->setBackColour(userBack);
         fixture.time.advanceBy(500);
-        ASSERT_EQ(console.label15(7).foreColour(), userText);
+        ASSERT_EQ(console.get(Ctl::bank2Caption(7)).foreColour(), userText);
 
         presetButton(console, preset.caption).userClick();
         EXPECT_EQ(console.window().backColour(), kNavy);
@@ -282,10 +282,11 @@ TEST(PresetPass, EveryPresetPutsTheDarkSchemeBackAndTheSecondBankFollowsWithinHa
             EXPECT_EQ(control->foreColour(), kWhite) << control->name();
         for (Control* control : darkBack)
             EXPECT_EQ(control->backColour(), kNavy) << control->name();
-        EXPECT_EQ(console.label15(7).foreColour(), userText) << "left to the follower";
+        EXPECT_EQ(console.get(Ctl::bank2Caption(7)).foreColour(), userText)
+            << "left to the follower";
         fixture.time.advanceBy(500);
         for (int row = 0; row < Console::kRows; ++row)
-            EXPECT_EQ(console.label15(row).foreColour(), kWhite) << row;
+            EXPECT_EQ(console.get(Ctl::bank2Caption(row)).foreColour(), kWhite) << row;
     }
 }
 

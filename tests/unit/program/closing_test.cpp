@@ -21,7 +21,7 @@ TEST(Closing, ExitAsksAndCancelLetsEverythingPlayOn) {
     ASSERT_TRUE(fixture.engine().isPlaying(loop));
 
     fixture.dialogs.answer = false;
-    fixture.console().exitButton().userClick();
+    fixture.console().get(Ctl::Exit).userClick();
     ASSERT_EQ(fixture.dialogs.shown.size(), 1u);
     EXPECT_EQ(fixture.dialogs.shown[0].title, "Confirm Quit");
     EXPECT_EQ(fixture.dialogs.shown[0].text, " Are you sure? ");
@@ -39,12 +39,12 @@ TEST(Closing, ExitWithOkClosesTheConsoleAndThenTheOtherWindowsInTheirOrder) {
     // The program's own windows, opened in another order than they close; the help and recording
     // help windows are not open and are skipped.
     WindowModel& about = fixture.program->helpWindows().aboutWindow();
-    fixture.console().recordButton().userClick();
+    fixture.console().get(Ctl::Record).userClick();
     fixture.windows.show(about);
     fixture.program->recorder().saveDialog().open();
 
     fixture.dialogs.answer = true;
-    fixture.console().exitButton().userClick();
+    fixture.console().get(Ctl::Exit).userClick();
     // The console's closing closes the others, so the console is gone last.
     EXPECT_EQ(fixture.windows.closed,
               (std::vector<std::string>{"Form10", "Form2", "Form8", "frmMain"}));
@@ -54,16 +54,16 @@ TEST(Closing, ExitWithOkClosesTheConsoleAndThenTheOtherWindowsInTheirOrder) {
 TEST(Closing, AClosingThatArrivesWhileTheQuestionIsOpenRunsOnceAndOkAfterItDoesNothing) {
     ProgramFixture fixture;
     fixture.startFully();
-    fixture.console().recordButton().userClick();
+    fixture.console().get(Ctl::Record).userClick();
     // A signal or the end of the session closes the console while "Confirm Quit" is open.
     fixture.dialogs.whileShown = [&] { fixture.windows.close(fixture.console()); };
     fixture.dialogs.answer = true;
-    fixture.console().exitButton().userClick();
+    fixture.console().get(Ctl::Exit).userClick();
     EXPECT_EQ(fixture.windows.closed, (std::vector<std::string>{"Form8", "frmMain"}));
 
     // Once closed, "Exit" asks nothing more and closing again does nothing.
     fixture.dialogs.whileShown = nullptr;
-    fixture.console().exitButton().click();
+    fixture.console().get(Ctl::Exit).click();
     fixture.program->close();
     EXPECT_EQ(fixture.dialogs.shown.size(), 1u);
     EXPECT_EQ(fixture.windows.closed.size(), 2u);

@@ -80,12 +80,12 @@ TEST(MediaPlayer, TheTitleIsTheLastPresetAppliedAndThePictureTheOneOnShow) {
     int changes = 0;
     player.changed.connect([&changes] { ++changes; });
 
-    fixture.console().command(4).userClick(); // "Storm"
+    fixture.console().get(Ctl::command(4)).userClick(); // "Storm"
     EXPECT_EQ(player.title(), "Storm");
     EXPECT_EQ(player.pictureFile(), fixture.folder.path() / "lightning.jpg");
     EXPECT_GE(changes, 1);
 
-    fixture.console().command(11).userClick(); // "Fireside"
+    fixture.console().get(Ctl::command(11)).userClick(); // "Fireside"
     EXPECT_EQ(player.title(), "Fireside");
     EXPECT_EQ(player.pictureFile(), fixture.folder.path() / "firepic.gif");
     // Ticking a channel shows its picture; the title stays the preset's.

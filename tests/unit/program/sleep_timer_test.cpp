@@ -112,8 +112,8 @@ TEST(SleepTimerInTheProgram, ARingingAlarmIsHeardWhetherTheTimerHasPausedTheOutp
         ProgramFixture fixture;
         const float full = startWithSurf(fixture);
         Console& console = fixture.console();
-        console.text1().setText("11:00");
-        console.findMenu("alon")->userClick();
+        console.get(Ctl::AlarmBox).setText("11:00");
+        console.menu(Menu::AlarmOn).userClick();
         console.findMenu("sleep15")->userClick();
         fixture.time.advanceBy(sleptMs);
         ASSERT_LT(peakOver(fixture, 100), full / 10) << "asleep, or nearly";

@@ -22,25 +22,26 @@ TEST(StartUp, CreationLeavesTheConsoleLockedAndQuiet) {
     fixture.program->create();
     Console& console = fixture.console();
     for (const auto& sound : console::randomSoundTable()) {
-        EXPECT_EQ(console.hScroll(sound.slider).value(), 2000) << sound.caption;
+        EXPECT_EQ(console.get(Ctl::slider(sound.slider)).value(), 2000) << sound.caption;
         EXPECT_FALSE(console.timer(sound.timer).enabled()) << sound.caption;
     }
-    EXPECT_FALSE(console.label15(0).visible());
+    EXPECT_FALSE(console.get(Ctl::bank2Caption(0)).visible());
     EXPECT_FALSE(testing::randomSound(console, "Clock Chimes").slider.visible());
-    EXPECT_TRUE(console.label1(0).visible());
-    EXPECT_FALSE(console.scrlVol().enabled());
-    EXPECT_FALSE(console.randomVolume().enabled());
+    EXPECT_TRUE(console.get(Ctl::bank1Caption(0)).visible());
+    EXPECT_FALSE(console.get(Ctl::BackgroundVolume).enabled());
+    EXPECT_FALSE(console.get(Ctl::RandomVolume).enabled());
     EXPECT_FALSE(testing::randomSound(console, "Cows").slider.enabled());
     EXPECT_TRUE(testing::randomSound(console, "Pour Drink").slider.enabled())
         << "the second bank is only hidden";
     EXPECT_FALSE(console.resumeTimer().enabled());
-    EXPECT_FALSE(console.presetPanelLabel().visible());
-    EXPECT_FALSE(console.image1().visible());
-    ASSERT_TRUE(console.image1().picture())
+    EXPECT_FALSE(console.get(Ctl::PresetPanel).visible());
+    EXPECT_FALSE(console.get(Ctl::WholePicture).visible());
+    ASSERT_TRUE(console.get(Ctl::WholePicture).picture())
         << "the window's own picture, hidden until the picture view";
-    EXPECT_EQ(console.clockLabel().caption(), "10:30:00");
-    ASSERT_TRUE(console.picture1().picture());
-    EXPECT_EQ(console.label15(7).foreColour(), console.label1(1).foreColour());
+    EXPECT_EQ(console.get(Ctl::Clock).caption(), "10:30:00");
+    ASSERT_TRUE(console.get(Ctl::ScenePicture).picture());
+    EXPECT_EQ(console.get(Ctl::bank2Caption(7)).foreColour(),
+              console.get(Ctl::bank1Caption(1)).foreColour());
     EXPECT_FALSE(fixture.engine().ready());
 }
 
@@ -55,19 +56,19 @@ TEST(StartUp, OneSecondLaterTheEngineIsReadyAndTheConsoleUnlocked) {
     EXPECT_FALSE(console.initialiserTimer().enabled());
     EXPECT_TRUE(console.resumeTimer().enabled());
     EXPECT_TRUE(fixture.dialogs.shown.empty());
-    EXPECT_EQ(console.text1().text(), "00:00");
-    EXPECT_EQ(console.cmbDevices().items(),
+    EXPECT_EQ(console.get(Ctl::AlarmBox).text(), "00:00");
+    EXPECT_EQ(console.get(Ctl::Devices).items(),
               (std::vector<std::string>{"Default output", "Headphones"}));
-    EXPECT_EQ(console.cmbDevices().listIndex(), 0);
-    EXPECT_FALSE(console.cmbDevices().visible());
-    EXPECT_TRUE(console.presetPanelLabel().visible());
-    EXPECT_FALSE(console.loudButton().visible());
-    EXPECT_TRUE(console.muteButton().visible());
-    EXPECT_FALSE(console.returnButton().visible());
+    EXPECT_EQ(console.get(Ctl::Devices).listIndex(), 0);
+    EXPECT_FALSE(console.get(Ctl::Devices).visible());
+    EXPECT_TRUE(console.get(Ctl::PresetPanel).visible());
+    EXPECT_FALSE(console.get(Ctl::Loud).visible());
+    EXPECT_TRUE(console.get(Ctl::Mute).visible());
+    EXPECT_FALSE(console.get(Ctl::Return).visible());
     for (const char* name :
          {"scrlVol", "HScroll1", "HScroll3", "HScroll21", "Check1", "Check15", "Command2"})
         EXPECT_TRUE(console.findControl(name)->enabled()) << name;
-    EXPECT_TRUE(console.findMenu("Menu")->enabled());
+    EXPECT_TRUE(console.menu(Menu::File).enabled());
     EXPECT_FALSE(anyFirstBankTimerEnabled(console)) << "the resume pass arms them";
 }
 
@@ -144,7 +145,7 @@ TEST(StartUp, AFailureFollowedBySuccessEndsReady) {
     EXPECT_TRUE(fixture.engine().ready());
     EXPECT_FALSE(fixture.console().initialiserTimer().enabled());
     EXPECT_EQ(fixture.dialogs.shown.size(), 1u);
-    EXPECT_EQ(fixture.console().cmbDevices().items().size(), 1u)
+    EXPECT_EQ(fixture.console().get(Ctl::Devices).items().size(), 1u)
         << "each attempt reads the list afresh";
 }
 

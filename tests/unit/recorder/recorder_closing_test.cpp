@@ -12,7 +12,7 @@ TEST(RecorderInTheProgram, RecordOpensItAndTheConsoleClosesBothWindowsWithTheDev
     testing::ProgramFixture fixture;
     fixture.startFully();
     auto& recorder = fixture.program->recorder();
-    fixture.console().recordButton().userClick();
+    fixture.console().get(Ctl::Record).userClick();
     ASSERT_TRUE(fixture.windows.isOpen(recorder.window()));
     recorder.window().recordButton().userClick();
     fixture.time.advanceBy(1000);

@@ -41,9 +41,10 @@ struct BareConsole {
 };
 
 TEST(SettingsLine, HoldsEverySliderAndBoxOnceAndAppliesEveryValueOnce) {
+    BareConsole bare;
     std::multiset<std::string> named;
     for (const auto& field : settings::settingsFields())
-        named.insert(std::string(field.control));
+        named.insert(bare.console.at(field.control).name());
     for (const auto& sound : console::randomSoundTable())
         EXPECT_EQ(named.count("HScroll" + std::to_string(sound.slider)), 1u) << sound.caption;
     for (const auto& row : console::channelTable())
@@ -119,8 +120,8 @@ TEST(SettingsLine, ASystemColourReadsAsTheColourOfItsRole) {
     file.readAndApply();
     EXPECT_EQ(errors.text(), "");
     EXPECT_EQ(bare.console.window().backColour(), hexColour("#C0C0C0"));
-    EXPECT_EQ(bare.console.check(2).backColour(), hexColour("#C0C0C0"));
-    EXPECT_EQ(bare.console.label1(3).foreColour(), hexColour("#000080"));
+    EXPECT_EQ(bare.console.get(Ctl::channel(2)).backColour(), hexColour("#C0C0C0"));
+    EXPECT_EQ(bare.console.get(Ctl::bank1Caption(3)).foreColour(), hexColour("#000080"));
     EXPECT_EQ(bare.console.findControl("Label12")->foreColour(), hexColour("#000080"));
     const auto written = valuesOf(file.currentLine());
     EXPECT_EQ(written[0], "12632256");
@@ -192,7 +193,7 @@ TEST(SettingsFile, AWriteThatFailsLeavesWhatWasThereAndSaysSoInOneLine) {
         const fs::path path = failure.prepare(folder.path());
         const auto before = snapshot(folder.path());
         BareConsole bare;
-        bare.console.check(4).setValue(1);
+        bare.console.get(Ctl::channel(4)).setValue(1);
         SettingsFile file(bare.console, path);
         CapturedStderr errors;
         bool written = true;
@@ -214,8 +215,8 @@ TEST(SettingsFile, ANewFileIsWrittenWhereTheOldOneWas) {
     const fs::path path = folder.path() / "settings.txt";
     testing::writeFile(path, "an older line\r\n");
     BareConsole bare;
-    bare.console.hScroll(28).setValue(20);
-    bare.console.check(15).setValue(1);
+    bare.console.get(Ctl::slider(28)).setValue(20);
+    bare.console.get(Ctl::channel(15)).setValue(1);
     SettingsFile file(bare.console, path);
     CapturedStderr errors;
     EXPECT_TRUE(file.write());

@@ -63,7 +63,7 @@ TEST(SettingsFile, AConsoleComesBackAsItWasClosedWithItsColoursOnEveryCaption) {
         randomSound(console, "Crow").slider.setValue(300);
         randomSound(console, "Ships Horn", 2).slider.setValue(1999);
         // Muted: every volume slider at its lowest.
-        console.muteButton().userClick();
+        console.get(Ctl::Mute).userClick();
         // The user's colours, where the line takes them from.
         console.window().setBackColour(back);
         console.findControl("Label12")->setForeColour(text);
@@ -92,14 +92,15 @@ TEST(SettingsFile, AConsoleComesBackAsItWasClosedWithItsColoursOnEveryCaption) {
         fixture.time.advanceBy(10);
         EXPECT_EQ(errors.text(), "");
         Console& console = fixture.console();
-        for (Control* control :
-             {static_cast<Control*>(&console.window()), static_cast<Control*>(&console.check(7)),
-              static_cast<Control*>(&console.dynamic())})
+        for (Control* control : {static_cast<Control*>(&console.window()),
+                                 static_cast<Control*>(&console.get(Ctl::channel(7))),
+                                 static_cast<Control*>(&console.get(Ctl::Dynamic))})
             EXPECT_EQ(control->backColour(), back) << control->name();
         for (const char* name : {"Label2", "Label3", "Label9", "Label10", "Label12", "Label14",
                                  "dynamic", "Label1(0)", "Label1(19)", "Check1", "Check15"})
             EXPECT_EQ(console.findControl(name)->foreColour(), text) << name;
-        EXPECT_EQ(console.label15(4).foreColour(), text) << "the second bank follows the first";
+        EXPECT_EQ(console.get(Ctl::bank2Caption(4)).foreColour(), text)
+            << "the second bank follows the first";
         EXPECT_EQ(fixture.engine().volume(channel(console, "Surf").loopEntry), -3000);
         EXPECT_EQ(fixture.engine().volume(randomSound(console, "Crow").entry), -3000);
         EXPECT_TRUE(fixture.engine().isPlaying(channel(console, "Night").loopEntry));
@@ -113,7 +114,7 @@ TEST(SettingsFile, SurfAndTheCrowComeBackOnceTheEngineHasLoaded) {
         fixture.startFully();
         Console& console = fixture.console();
         channel(console, "Surf").box.setValue(1);
-        console.randomVolume().setValue(-1200);
+        console.get(Ctl::RandomVolume).setValue(-1200);
         randomSound(console, "Crow", 2).slider.setValue(300);
     });
 

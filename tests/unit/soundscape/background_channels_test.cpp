@@ -12,7 +12,7 @@ using testing::ProgramFixture;
 using testing::randomSound;
 
 std::string shownPicture(Console& console) {
-    const auto& picture = console.picture1().picture();
+    const auto& picture = console.get(Ctl::ScenePicture).picture();
     return picture ? std::filesystem::path(picture->source()).filename().string() : "";
 }
 

@@ -126,7 +126,7 @@ TEST_F(RandomSchedulerTest, TheHiddenBankKeepsSounding) {
     const auto thunder = randomSound(console, "Thunder");
     int& plays = countPlays(thunder.timer);
     thunder.slider.setValue(100);
-    console.bank2Button().click(); // bank 2 on show
+    console.get(Ctl::Bank2).click(); // bank 2 on show
     EXPECT_FALSE(thunder.slider.visible());
     fixture.time.advanceBy(60'000);
     EXPECT_GT(plays, 3);
@@ -173,7 +173,7 @@ TEST_F(RandomSchedulerTest, IntervalsFollowTheirRuleUniformly) {
 }
 
 TEST_F(RandomSchedulerTest, SpatialPositionsSpreadEvenlyFromMinus3000To1999) {
-    console.dynamic().setValue(1);
+    console.get(Ctl::Dynamic).setValue(1);
     std::vector<int> buckets(50, 0);
     int plays = 0;
     const auto drink = randomSound(console, "Pour Drink");
@@ -203,18 +203,18 @@ TEST_F(RandomSchedulerTest, RowsWithoutAPositionAndTheOptionOffStayWhereTheyAre)
     carHorn.slider.setValue(100);
     fixture.time.advanceBy(60'000);
     EXPECT_EQ(fixture.engine().pan(carHorn.entry), 0) << "option never ticked: centre";
-    console.dynamic().setValue(1);
+    console.get(Ctl::Dynamic).setValue(1);
     fixture.time.advanceBy(60'000);
     EXPECT_EQ(fixture.engine().pan(sparrow.entry), 0);
     const int placed = fixture.engine().pan(carHorn.entry);
-    console.dynamic().setValue(0);
+    console.get(Ctl::Dynamic).setValue(0);
     fixture.time.advanceBy(60'000);
     EXPECT_EQ(fixture.engine().pan(carHorn.entry), placed)
         << "clearing the option keeps the last position";
 }
 
 TEST_F(RandomSchedulerTest, EachTickDrawsTheIntervalThenThePosition) {
-    console.dynamic().setValue(1);
+    console.get(Ctl::Dynamic).setValue(1);
     const auto carHorn = randomSound(console, "Car Horn");
     carHorn.slider.setValue(100);
     Timer& timer = carHorn.timer;

@@ -26,7 +26,7 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
         fixture.output.renderFrames(64);
     };
     Console& console = fixture.console();
-    console.dynamic().setValue(1);
+    console.get(Ctl::Dynamic).setValue(1);
 
     std::map<int, SoundLog> logs;
     long expectedDraws = 0;
@@ -34,7 +34,7 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
     for (const auto& sound : console::randomSoundTable()) {
         SoundLog& log = logs[sound.timer];
         Timer& timer = console.timer(sound.timer);
-        Slider& slider = console.hScroll(sound.slider);
+        Slider& slider = console.get(Ctl::slider(sound.slider));
         slider.changed.connect([&] {
             ++expectedDraws;
             log.nextDue = fixture.clock.nowMs() + timer.interval();
@@ -72,7 +72,8 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
     }
     const auto drawsBefore = console.random().drawCount();
     for (const auto& sound : console::randomSoundTable())
-        console.hScroll(sound.slider).setValue(200 + 40 * sound.row + (sound.bank == 2 ? 100 : 0));
+        console.get(Ctl::slider(sound.slider))
+            .setValue(200 + 40 * sound.row + (sound.bank == 2 ? 100 : 0));
 
     for (int hour = 0; hour < 24 && !failed; ++hour)
         fixture.time.advanceBy(3'600'000);
@@ -80,7 +81,7 @@ TEST(Soak, ADayOfEveryRandomSoundKeepsToItsRules) {
     EXPECT_EQ(long(console.random().drawCount() - drawsBefore), expectedDraws);
     for (const auto& sound : console::randomSoundTable()) {
         const SoundLog& log = logs[sound.timer];
-        const int value = console.hScroll(sound.slider).value();
+        const int value = console.get(Ctl::slider(sound.slider)).value();
         // Mean intervals: rule A (0 + 1 + ... + 24) / 25 * V + 1 = 12 V + 1; rule B
         // (1 + 1 + 2 + ... + 31) / 32 * V = 497 / 32 V, about 15.53 V.
         const double meanInterval =

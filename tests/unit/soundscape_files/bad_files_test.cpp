@@ -135,16 +135,16 @@ TEST_F(SoundscapeFilesTest, AGoodFileLoadsWhateverItsLineEndAndCommasInsideQuote
     for (const auto& [what, text] : std::vector<std::pair<const char*, std::string>>{
              {"CR LF", line}, {"LF alone", body + "\n"}, {"no line end", body}}) {
         SCOPED_TRACE(what);
-        console.hScroll(4).setValue(2000);
+        console.get(Ctl::slider(4)).setValue(2000);
         const auto path = folder / "good.txt";
         writeFile(path, text);
         loadFrom(path);
         EXPECT_TRUE(fixture.dialogs.shown.empty());
-        EXPECT_EQ(console.hScroll(4).value(), 1500);
+        EXPECT_EQ(console.get(Ctl::slider(4)).value(), 1500);
         ASSERT_FALSE(alarm.fromFile.empty());
         EXPECT_EQ(alarm.fromFile.back(),
                   std::make_pair(std::string("7:30, weekdays"), std::string("ON")));
-        EXPECT_EQ(console.text1().text(), "7:30, weekdays");
+        EXPECT_EQ(console.get(Ctl::AlarmBox).text(), "7:30, weekdays");
     }
 }
 

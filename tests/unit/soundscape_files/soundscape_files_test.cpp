@@ -28,24 +28,24 @@ struct ConsoleValues {
     static ConsoleValues of(Console& console) {
         ConsoleValues values;
         for (int n = 1; n <= Console::kSliders; ++n)
-            values.sliders.push_back(console.hScroll(n).value());
-        values.sliders.push_back(console.scrlVol().value());
+            values.sliders.push_back(console.get(Ctl::slider(n)).value());
+        values.sliders.push_back(console.get(Ctl::BackgroundVolume).value());
         for (int n = 1; n <= Console::kChannels; ++n)
-            values.boxes.push_back(console.check(n).value());
-        values.alarmTime = console.text1().text();
+            values.boxes.push_back(console.get(Ctl::channel(n)).value());
+        values.alarmTime = console.get(Ctl::AlarmBox).text();
         values.back = console.window().backColour().value();
-        values.text = console.label1(1).foreColour().value();
+        values.text = console.get(Ctl::bank1Caption(1)).foreColour().value();
         return values;
     }
     void putOnto(Console& console) const {
         for (int n = 1; n <= Console::kSliders; ++n)
-            console.hScroll(n).setValue(sliders[static_cast<size_t>(n - 1)]);
-        console.scrlVol().setValue(sliders.back());
+            console.get(Ctl::slider(n)).setValue(sliders[static_cast<size_t>(n - 1)]);
+        console.get(Ctl::BackgroundVolume).setValue(sliders.back());
         for (int n = 1; n <= Console::kChannels; ++n)
-            console.check(n).setValue(boxes[static_cast<size_t>(n - 1)]);
-        console.text1().setText(alarmTime);
+            console.get(Ctl::channel(n)).setValue(boxes[static_cast<size_t>(n - 1)]);
+        console.get(Ctl::AlarmBox).setText(alarmTime);
         console.window().setBackColour(back);
-        console.label1(1).setForeColour(text);
+        console.get(Ctl::bank1Caption(1)).setForeColour(text);
     }
     friend bool operator==(const ConsoleValues&, const ConsoleValues&) = default;
 };
@@ -68,14 +68,14 @@ ConsoleValues distinctValues(int seed) {
 TEST_F(SoundscapeFilesTest, SavingThenLoadingGivesBackEverySixtyTwoValues) {
     const auto saved = distinctValues(1);
     saved.putOnto(console);
-    console.dynamic().setValue(1);
+    console.get(Ctl::Dynamic).setValue(1);
     alarm.armed = true;
     const auto path = folder / "round trip.txt";
     saveTo(path);
     ASSERT_TRUE(fixture.dialogs.shown.empty());
 
     distinctValues(2).putOnto(console);
-    console.label15(3).setForeColour(Colour{1, 2, 3});
+    console.get(Ctl::bank2Caption(3)).setForeColour(Colour{1, 2, 3});
     alarm.armed = false;
     loadFrom(path);
 
@@ -85,32 +85,32 @@ TEST_F(SoundscapeFilesTest, SavingThenLoadingGivesBackEverySixtyTwoValues) {
     EXPECT_EQ(alarm.fromFile[0], std::make_pair(saved.alarmTime, std::string("ON")));
     // The colours reach every caption and box they belong to, the bank-2 names included.
     for (int row = 0; row < Console::kRows; ++row) {
-        EXPECT_EQ(console.label1(row).foreColour(), saved.text) << row;
-        EXPECT_EQ(console.label15(row).foreColour(), saved.text) << row;
+        EXPECT_EQ(console.get(Ctl::bank1Caption(row)).foreColour(), saved.text) << row;
+        EXPECT_EQ(console.get(Ctl::bank2Caption(row)).foreColour(), saved.text) << row;
     }
     for (const char* name : {"Label2", "Label3", "Label9", "Label10", "Label12", "Label14"})
         EXPECT_EQ(console.findControl(name)->foreColour(), saved.text) << name;
     for (int n = 1; n <= Console::kChannels; ++n) {
-        EXPECT_EQ(console.check(n).foreColour(), saved.text) << n;
-        EXPECT_EQ(console.check(n).backColour(), saved.back) << n;
+        EXPECT_EQ(console.get(Ctl::channel(n)).foreColour(), saved.text) << n;
+        EXPECT_EQ(console.get(Ctl::channel(n)).backColour(), saved.back) << n;
     }
-    EXPECT_EQ(console.dynamic().foreColour(), saved.text);
-    EXPECT_EQ(console.dynamic().backColour(), saved.back);
-    EXPECT_EQ(console.dynamic().value(), 1) << "the spatial option is not in the file";
+    EXPECT_EQ(console.get(Ctl::Dynamic).foreColour(), saved.text);
+    EXPECT_EQ(console.get(Ctl::Dynamic).backColour(), saved.back);
+    EXPECT_EQ(console.get(Ctl::Dynamic).value(), 1) << "the spatial option is not in the file";
 }
 
 TEST_F(SoundscapeFilesTest, TheSavedLineForAKnownConsole) {
     randomSound(console, "Thunder").slider.setValue(1800);
     randomSound(console, "Blue Tail").slider.setValue(1920);
-    console.randomVolume().setValue(-1200);
-    console.overallVolume().setValue(-3000);
-    console.scrlVol().setValue(-600);
+    console.get(Ctl::RandomVolume).setValue(-1200);
+    console.get(Ctl::OverallVolume).setValue(-3000);
+    console.get(Ctl::BackgroundVolume).setValue(-600);
     channel(console, "Thunder").box.setValue(1);
     channel(console, "Rain On Roof").box.setValue(1);
-    console.text1().setText(""); // an empty alarm box is an empty text
+    console.get(Ctl::AlarmBox).setText(""); // an empty alarm box is an empty text
     alarm.armed = true;
     console.window().setBackColour(Colour{0x00, 0x00, 0x40});
-    console.label1(1).setForeColour(Colour{0xFF, 0xFF, 0xFF});
+    console.get(Ctl::bank1Caption(1)).setForeColour(Colour{0xFF, 0xFF, 0xFF});
     const auto path = folder / "known.txt";
     saveTo(path);
     EXPECT_EQ(fileText(path),
@@ -164,9 +164,9 @@ TEST_F(SoundscapeFilesTest, LoadingWhatTheConsoleHoldsRestartsNothing) {
 
     int changes = 0;
     for (int n = 1; n <= Console::kSliders; ++n)
-        console.hScroll(n).changed.connect([&] { ++changes; });
+        console.get(Ctl::slider(n)).changed.connect([&] { ++changes; });
     for (int n = 1; n <= Console::kChannels; ++n)
-        console.check(n).changed.connect([&] { ++changes; });
+        console.get(Ctl::channel(n)).changed.connect([&] { ++changes; });
     loadFrom(path);
 
     EXPECT_EQ(changes, 0);
@@ -274,39 +274,39 @@ TEST_F(SoundscapeFilesTest, ALoadedFilePlaysAtTheVolumesItsSlidersShow) {
     // A file with the random sounds at the left end, the background at -600 and the hidden overall
     // level at -3000.
     distinctValues(7).putOnto(console);
-    console.randomVolume().setValue(-3000);
-    console.scrlVol().setValue(-600);
-    console.overallVolume().setValue(-3000);
+    console.get(Ctl::RandomVolume).setValue(-3000);
+    console.get(Ctl::BackgroundVolume).setValue(-600);
+    console.get(Ctl::OverallVolume).setValue(-3000);
     const auto path = folder / "quiet.txt";
     saveTo(path);
     // Back to a loud console, as the user hears it.
-    console.loudButton().click();
+    console.get(Ctl::Loud).click();
 
     loadFrom(path);
     for (int entry : audio::groupEntries(audio::VolumeGroup::Random))
         EXPECT_EQ(fixture.engine().volume(entry), -3000) << entry;
     for (int entry : audio::groupEntries(audio::VolumeGroup::Background))
         EXPECT_EQ(fixture.engine().volume(entry), -600) << entry;
-    EXPECT_EQ(console.overallVolume().value(), -3000);
+    EXPECT_EQ(console.get(Ctl::OverallVolume).value(), -3000);
     EXPECT_EQ(fixture.engine().volume(9), 0) << "the overall level stays on its slider";
 }
 
 TEST_F(SoundscapeFilesTest, ALoadWhileMutedSetsTheSlidersAndKeepsTheSoundMutedUntilLoud) {
     distinctValues(7).putOnto(console);
-    console.randomVolume().setValue(-1000);
-    console.scrlVol().setValue(-600);
+    console.get(Ctl::RandomVolume).setValue(-1000);
+    console.get(Ctl::BackgroundVolume).setValue(-600);
     const auto path = folder / "muted.txt";
     saveTo(path);
-    console.muteButton().click();
+    console.get(Ctl::Mute).click();
 
     loadFrom(path);
-    EXPECT_EQ(console.scrlVol().value(), -600);
-    EXPECT_EQ(console.randomVolume().value(), -1000);
-    EXPECT_TRUE(console.loudButton().visible() && !console.muteButton().visible());
+    EXPECT_EQ(console.get(Ctl::BackgroundVolume).value(), -600);
+    EXPECT_EQ(console.get(Ctl::RandomVolume).value(), -1000);
+    EXPECT_TRUE(console.get(Ctl::Loud).visible() && !console.get(Ctl::Mute).visible());
     for (int entry = 1; entry <= 56; ++entry)
         EXPECT_EQ(fixture.engine().volume(entry), -3000) << entry << ": still muted";
 
-    console.loudButton().click();
+    console.get(Ctl::Loud).click();
     for (int entry = 1; entry <= 56; ++entry)
         EXPECT_EQ(fixture.engine().volume(entry), 0) << entry << ": loud again";
 }
@@ -316,13 +316,13 @@ TEST(SoundscapeFilesMenu, TheFileMenuSavesAndLoadsThroughTheProgram) {
     fixture.startFully();
     Console& console = fixture.console();
     const auto path = fixture.folder.path() / "menu.txt";
-    console.text1().setText("05:55");
+    console.get(Ctl::AlarmBox).setText("05:55");
     fixture.dialogs.chosenFile = path;
-    console.findMenu("Save")->userClick();
+    console.menu(Menu::Save).userClick();
     ASSERT_TRUE(std::filesystem::exists(path));
-    console.text1().setText("11:11");
-    console.findMenu("lo")->userClick();
-    EXPECT_EQ(console.text1().text(), "05:55");
+    console.get(Ctl::AlarmBox).setText("11:11");
+    console.menu(Menu::Load).userClick();
+    EXPECT_EQ(console.get(Ctl::AlarmBox).text(), "05:55");
     ASSERT_EQ(fixture.dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(fixture.dialogs.fileRequests[1].startName, path.string());
 }

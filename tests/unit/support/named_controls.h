@@ -20,7 +20,7 @@ struct ChannelControls {
 
 inline ChannelControls channel(Console& console, std::string_view caption) {
     for (const auto& row : console::channelTable())
-        if (row.caption == caption) return {console.check(row.checkBox), row.loopEntry};
+        if (row.caption == caption) return {console.get(Ctl::channel(row.checkBox)), row.loopEntry};
     throw std::invalid_argument("no channel " + std::string(caption));
 }
 
@@ -39,7 +39,7 @@ inline RandomSoundControls randomSound(Console& console, std::string_view captio
         found = &row;
     }
     if (!found) throw std::invalid_argument("no random sound " + std::string(caption));
-    return {console.hScroll(found->slider), console.timer(found->timer), found->entry};
+    return {console.get(Ctl::slider(found->slider)), console.timer(found->timer), found->entry};
 }
 
 } // namespace sylvane::testing

@@ -48,8 +48,8 @@ struct TimerState {
 class ConsoleViewsTest : public ::testing::Test {
   protected:
     ConsoleViewsTest() { fixture.startFully(); }
-    void hide() { console.hideButton().userClick(); }
-    void giveBack() { console.returnButton().userClick(); }
+    void hide() { console.get(Ctl::Hide).userClick(); }
+    void giveBack() { console.get(Ctl::Return).userClick(); }
 
     ProgramFixture fixture;
     Console& console = fixture.console();
@@ -64,8 +64,8 @@ TEST(ConsoleViews, AfterHideOnlyTheHeadingsAndTheCornerButtonStayOverThePicture)
         void (*prepare)(Console&);
     } cases[] = {
         {"bank 1 on show", [](Console&) {}},
-        {"bank 2 on show", [](Console& console) { console.bank2Button().userClick(); }},
-        {"muted", [](Console& console) { console.muteButton().userClick(); }},
+        {"bank 2 on show", [](Console& console) { console.get(Ctl::Bank2).userClick(); }},
+        {"muted", [](Console& console) { console.get(Ctl::Mute).userClick(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
@@ -73,15 +73,15 @@ TEST(ConsoleViews, AfterHideOnlyTheHeadingsAndTheCornerButtonStayOverThePicture)
         fresh.startFully();
         Console& console = fresh.console();
         c.prepare(console);
-        const auto scene = console.picture1().picture();
-        console.hideButton().userClick();
+        const auto scene = console.get(Ctl::ScenePicture).picture();
+        console.get(Ctl::Hide).userClick();
         EXPECT_EQ(visibleControls(console), survivors);
-        EXPECT_EQ(console.image1().picture(), scene) << "the scene picture, enlarged";
-        EXPECT_TRUE(console.image1().stretch());
-        EXPECT_TRUE(console.returnButton().enabled());
-        EXPECT_FALSE(console.hideButton().enabled());
-        EXPECT_FALSE(console.clearRandomButton().enabled());
-        EXPECT_TRUE(console.findMenu("Menu")->enabled()) << "the File menu stays usable";
+        EXPECT_EQ(console.get(Ctl::WholePicture).picture(), scene) << "the scene picture, enlarged";
+        EXPECT_TRUE(console.get(Ctl::WholePicture).stretch());
+        EXPECT_TRUE(console.get(Ctl::Return).enabled());
+        EXPECT_FALSE(console.get(Ctl::Hide).enabled());
+        EXPECT_FALSE(console.get(Ctl::ClearRandom).enabled());
+        EXPECT_TRUE(console.menu(Menu::File).enabled()) << "the File menu stays usable";
     }
 }
 
@@ -91,8 +91,8 @@ TEST_F(ConsoleViewsTest, ReturnBringsTheConsoleBackWithBankOneAndTheRightVolumeB
         << "both bank buttons lie on each other at start-up";
     ASSERT_TRUE(atStart.at("Command12").visible && !atStart.at("Command22").visible);
 
-    console.bank2Button().userClick();
-    ASSERT_TRUE(console.label15(0).visible());
+    console.get(Ctl::Bank2).userClick();
+    ASSERT_TRUE(console.get(Ctl::bank2Caption(0)).visible());
     hide();
     giveBack();
     auto back = whatIsShown(console);
@@ -101,38 +101,39 @@ TEST_F(ConsoleViewsTest, ReturnBringsTheConsoleBackWithBankOneAndTheRightVolumeB
     EXPECT_EQ(back, atStart) << "the console as at start-up: bank 1, both bank buttons, Mute";
 
     // Muted, the console comes back with "Loud" to click, not "Mute".
-    console.muteButton().userClick();
+    console.get(Ctl::Mute).userClick();
     hide();
     giveBack();
-    EXPECT_TRUE(console.loudButton().visible());
-    EXPECT_FALSE(console.muteButton().visible());
-    console.loudButton().userClick();
+    EXPECT_TRUE(console.get(Ctl::Loud).visible());
+    EXPECT_FALSE(console.get(Ctl::Mute).visible());
+    console.get(Ctl::Loud).userClick();
     EXPECT_EQ(fixture.engine().volume(1), 0) << "and Loud works";
     hide();
     giveBack();
-    EXPECT_TRUE(console.muteButton().visible());
-    EXPECT_FALSE(console.loudButton().visible());
+    EXPECT_TRUE(console.get(Ctl::Mute).visible());
+    EXPECT_FALSE(console.get(Ctl::Loud).visible());
 }
 
 TEST_F(ConsoleViewsTest, ALoopStartedInThePictureViewChangesTheSceneButNotTheEnlargedPicture) {
     hide();
-    const auto enlarged = console.image1().picture();
-    const auto scene = console.picture1().picture();
+    const auto enlarged = console.get(Ctl::WholePicture).picture();
+    const auto scene = console.get(Ctl::ScenePicture).picture();
     testing::channel(console, "Surf").box.setValue(1);
-    EXPECT_NE(console.picture1().picture(), scene) << "the hidden scene picture changes";
-    EXPECT_EQ(console.image1().picture(), enlarged);
-    EXPECT_TRUE(console.image1().visible());
-    EXPECT_FALSE(console.picture1().visible());
+    EXPECT_NE(console.get(Ctl::ScenePicture).picture(), scene)
+        << "the hidden scene picture changes";
+    EXPECT_EQ(console.get(Ctl::WholePicture).picture(), enlarged);
+    EXPECT_TRUE(console.get(Ctl::WholePicture).visible());
+    EXPECT_FALSE(console.get(Ctl::ScenePicture).visible());
     giveBack();
-    EXPECT_TRUE(console.picture1().visible());
-    EXPECT_NE(console.picture1().picture(), scene) << "and is seen after Return";
+    EXPECT_TRUE(console.get(Ctl::ScenePicture).visible());
+    EXPECT_NE(console.get(Ctl::ScenePicture).picture(), scene) << "and is seen after Return";
 }
 
 TEST_F(ConsoleViewsTest, HidingAndReturningNeitherStartStopNorRearmAnySound) {
     testing::channel(console, "Surf").box.setValue(1);
     testing::randomSound(console, "Thunder").slider.setValue(1800);
     testing::randomSound(console, "Crow").slider.setValue(400);
-    console.muteButton().userClick();
+    console.get(Ctl::Mute).userClick();
     fixture.time.advanceBy(3000);
 
     auto sounds = [&] {
