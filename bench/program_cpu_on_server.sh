@@ -54,7 +54,8 @@ read -r left top <<< "${boxes[0]}"
 fire=(xdotool mousemove --window "$console_window" $((left / 15 + 6)) $((menu_height + top / 15 + 8)) click 1)
 echo "click_asleep $(python3 "$here/click_to_sound.py" nullsink sound "${fire[@]}")"
 sleep 1
-echo "stream_format $(pactl list sink-inputs | awk -F': ' '/Sample Specification/ { gsub(/ /, "_", $2); print $2; exit }')"
+# The short listing's fifth column is the stream's sample format, channels and rate.
+echo "stream_format $(pactl list short sink-inputs | awk -F'\t' '{ gsub(/ /, "_", $5); print $5; exit }')"
 echo "stream_latency $(pactl list sink-inputs | awk '/Buffer Latency/ { printf "%.0f", $3 / 1000; exit }')"
 echo "click_playing $(python3 "$here/click_to_sound.py" nullsink silence "${fire[@]}")"
 sleep 2
