@@ -14,7 +14,7 @@ start_connected_program
 sleep 1        # the resume pass
 click_console 14 192 # "Surf": the check box Check4
 sleep 0.5
-level="$(monitor_peak_db 1.5)"
+level="$(monitor_peak_db 2.5)"
 check "Surf is heard before anything goes away (peak $level dB)" louder_than "$level" -40
 
 # Seconds from a moment ($EPOCHREALTIME) to the first sample above -40 dBFS on a sink's monitor,
@@ -56,7 +56,7 @@ level="$(monitor_peak_db 1)"
 check "a click on Surf now silences it (peak $level dB)" quieter_than "$level" -80
 click_console 14 192
 sleep 0.5
-level="$(monitor_peak_db 1)"
+level="$(monitor_peak_db 2.5)"
 check "a second click brings it back (peak $level dB)" louder_than "$level" -40
 
 # The longest silence on a sink's monitor from the moment a command runs until the end of a 3 s

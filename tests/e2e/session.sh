@@ -18,6 +18,15 @@ session_pids=()
 session_mounts=()
 end_session() {
     for pid in "${session_pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+    # What does not end within 5 s of being asked (a program hung on its sound system) is ended
+    # outright, so that a failed run reports at once instead of at the test's time limit.
+    (
+        sleep 5
+        for pid in "${session_pids[@]}"; do kill -KILL "$pid" 2> /dev/null; done
+    ) > /dev/null 2>&1 &
+    local reaper=$!
+    wait "${session_pids[@]}" 2> /dev/null
+    kill "$reaper" 2> /dev/null
     wait 2> /dev/null
     for folder in "${session_mounts[@]}"; do umount "$folder" 2> /dev/null || true; done
     rm -rf "$work"
@@ -45,19 +54,31 @@ start_pulseaudio() { # listening on $XDG_RUNTIME_DIR/pulse/native
     wait_for 10 pactl info || { echo "PulseAudio did not start"; cat "$work/pulse.log"; return 1; }
 }
 # PipeWire, its session manager and its PulseAudio layer, on a private session bus (started here
-# unless there is one): WirePlumber links each new stream to the default sink.
+# unless there is one): WirePlumber links each new stream to the default sink. Without the session
+# manager ("without-session-manager") nothing links a new stream, as while WirePlumber restarts.
 start_pipewire() {
     [[ -n "${session_bus_pid:-}" ]] || start_session_bus || return 1
+    # A server killed outright leaves its socket behind; the session manager must not find that
+    # one and give up before the new server listens.
+    rm -f "$XDG_RUNTIME_DIR/pipewire-0"
     pipewire >> "$work/pipewire.log" 2>&1 &
     server_pids=($!)
-    wait_for 10 test -S "$XDG_RUNTIME_DIR/pipewire-0" ||
+    wait_for 10 pw-cli info 0 ||
         { echo "PipeWire did not start"; cat "$work/pipewire.log"; return 1; }
-    wireplumber >> "$work/wireplumber.log" 2>&1 &
-    server_pids+=($!)
+    if [[ "${1:-}" != without-session-manager ]]; then
+        wireplumber >> "$work/wireplumber.log" 2>&1 &
+        server_pids+=($!)
+    fi
     pipewire-pulse >> "$work/pipewire-pulse.log" 2>&1 &
     server_pids+=($!)
     session_pids+=("${server_pids[@]}")
     wait_for 10 pactl info || { echo "pipewire-pulse did not start"; cat "$work/pipewire-pulse.log"; return 1; }
+}
+# The session manager alone, started after start_pipewire without-session-manager.
+start_session_manager() {
+    wireplumber >> "$work/wireplumber.log" 2>&1 &
+    server_pids+=($!)
+    session_pids+=($!)
 }
 # The server killed outright, as when it crashes; stopped (it accepts connections and never
 # answers) and continued.
