@@ -6,9 +6,13 @@
 
 #include <SDL2/SDL.h>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace sylvane::audio {
@@ -30,6 +34,9 @@ constexpr Uint16 kPeriodFrames = 4096;
 constexpr const char* kPreferredDrivers = "pipewire,pulseaudio,alsa";
 // While the output cannot be reopened, try again no more often than this.
 constexpr std::chrono::milliseconds kReopenInterval{250};
+// How long the user-interface thread waits for a reopening before it goes on without it; a
+// working server answers well within it.
+constexpr std::chrono::milliseconds kReopeningPatience{300};
 // An awake device that has asked for no block for this long is lost: SDL's PipeWire driver goes
 // quiet, without an event, when the server or our stream on it goes away.
 constexpr std::chrono::milliseconds kStallLimit{1000};
@@ -50,8 +57,8 @@ void renderCallback(void* mixer, Uint8* stream, int bytes) {
         std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / 4));
 }
 
-// Opens a device by name (null: the default) and starts it; 0 on failure, with SDL's reason.
-SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer) {
+// Opens a device by name (null: the default), paused; 0 on failure, with SDL's reason.
+SDL_AudioDeviceID openPaused(const char* name, VoiceMixer& mixer) {
     SDL_AudioSpec wanted{};
     wanted.freq = kMixRate;
     wanted.format = AUDIO_F32SYS;
@@ -63,11 +70,88 @@ SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer) {
     // No changes allowed: SDL converts to whatever the hardware wants, the mixer always renders
     // 44 100 Hz stereo float. Float is what PipeWire mixes in; PulseAudio converts it to its
     // sink's format, as it would any other.
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(name, 0, &wanted, &obtained, 0);
-    if (id == 0) return 0;
-    SDL_PauseAudioDevice(id, 0);
+    return SDL_OpenAudioDevice(name, 0, &wanted, &obtained, 0);
+}
+
+SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer) {
+    const SDL_AudioDeviceID id = openPaused(name, mixer);
+    if (id != 0) SDL_PauseAudioDevice(id, 0);
     return id;
 }
+
+// An opening of the output again (after a removal, or on waking) on a helper thread. SDL's
+// PipeWire driver waits without a time limit for the server to link a new stream, and a PipeWire
+// whose session manager is gone (crashed, or still starting) never links it: the user-interface
+// thread must not wait with it. It gives the opening a moment, which is all a working server
+// needs, and otherwise goes on and looks again at its next poll; should the server link the
+// stream later, the output is back then. A device that opens once it is no longer wanted (the
+// program went to sleep meanwhile) is closed again at once, never having rendered a block.
+class Reopening {
+  public:
+    struct Result {
+        SDL_AudioDeviceID id = 0;
+        bool openedByName = false; // the output named, rather than the system's default
+    };
+
+    Reopening(std::string name, VoiceMixer& mixer) : state_(std::make_shared<State>()) {
+        helper_ = std::thread([state = state_, name = std::move(name), &mixer] {
+            releaseSdlThreadDataWhenThreadEnds();
+            Result result;
+            if (!name.empty()) {
+                result.id = openPaused(name.c_str(), mixer);
+                result.openedByName = result.id != 0;
+            }
+            if (result.id == 0) result.id = openPaused(nullptr, mixer);
+            {
+                std::lock_guard lock(state->mutex);
+                if (result.id != 0 && state->wanted) SDL_PauseAudioDevice(result.id, 0);
+                if (result.id != 0 && !state->wanted) {
+                    SDL_CloseAudioDevice(result.id);
+                    result.id = 0;
+                }
+                state->result = result;
+            }
+            state->answered.notify_one();
+        });
+    }
+    // Waits for an opening that has not answered: whatever it opens is closed first, unless taken.
+    ~Reopening() {
+        setWanted(false);
+        helper_.join();
+    }
+    Reopening(const Reopening&) = delete;
+    Reopening& operator=(const Reopening&) = delete;
+
+    // Whether what opens should play. A device opened while unwanted is closed.
+    void setWanted(bool wanted) {
+        std::lock_guard lock(state_->mutex);
+        state_->wanted = wanted;
+        if (!wanted && state_->result && state_->result->id != 0) {
+            SDL_CloseAudioDevice(state_->result->id);
+            state_->result->id = 0;
+        }
+    }
+
+    // The outcome once the opening has answered, waiting for it up to patience; nothing while it
+    // is still out. The device opened is the caller's from then on.
+    std::optional<Result> take(std::chrono::milliseconds patience) {
+        std::unique_lock lock(state_->mutex);
+        state_->answered.wait_for(lock, patience, [&] { return state_->result.has_value(); });
+        std::optional<Result> taken = state_->result;
+        if (state_->result) state_->result->id = 0;
+        return taken;
+    }
+
+  private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable answered;
+        bool wanted = true;
+        std::optional<Result> result;
+    };
+    std::shared_ptr<State> state_;
+    std::thread helper_;
+};
 
 class SdlDevice final : public OutputDevice {
   public:
@@ -78,6 +162,7 @@ class SdlDevice final : public OutputDevice {
     ~SdlDevice() override { close(); }
 
     void pollEvents() override {
+        collectReopening(std::chrono::milliseconds{0});
         SDL_PumpEvents();
         SDL_Event event;
         bool removed = false;
@@ -112,12 +197,18 @@ class SdlDevice final : public OutputDevice {
         const auto slept = std::chrono::duration_cast<std::chrono::microseconds>(
             std::chrono::steady_clock::now() - sleepingSince_);
         mixer_.skipFrames(slept.count() * kMixRate / 1'000'000);
+        // An opening still out from before the sleep is wanted again.
+        if (reopening_) {
+            reopening_->setWanted(true);
+            collectReopening(kReopeningPatience);
+        }
         nextAttempt_ = {};
         reopen();
     }
 
   private:
     void close() {
+        if (reopening_) reopening_->setWanted(false);
         if (id_ == 0) return;
         SDL_CloseAudioDevice(id_);
         id_ = 0;
@@ -126,14 +217,24 @@ class SdlDevice final : public OutputDevice {
     void reopen() {
         // Nobody renders the mixer meanwhile; it keeps the state each voice was last given and
         // starts the reopened device from there.
+        if (reopening_ || id_ != 0) return;
         const auto now = std::chrono::steady_clock::now();
         if (now < nextAttempt_) return;
         nextAttempt_ = now + kReopenInterval;
-        if (!name_.empty()) {
-            id_ = openAndStart(name_.c_str(), mixer_);
-            if (id_ == 0) name_.clear();
-        }
-        if (id_ == 0) id_ = openAndStart(nullptr, mixer_);
+        reopening_ = std::make_unique<Reopening>(name_, mixer_);
+        collectReopening(kReopeningPatience);
+    }
+
+    // Takes the device of a reopening that has answered; one that failed is tried again after
+    // kReopenInterval.
+    void collectReopening(std::chrono::milliseconds patience) {
+        if (!reopening_) return;
+        const std::optional<Reopening::Result> result = reopening_->take(patience);
+        if (!result) return;
+        reopening_.reset();
+        // The output named is gone: from now on the system's default.
+        if (!result->openedByName) name_.clear();
+        id_ = result->id;
         if (id_ != 0) watchProgress();
     }
 
@@ -163,6 +264,8 @@ class SdlDevice final : public OutputDevice {
     std::chrono::steady_clock::time_point sleepingSince_{};
     std::uint64_t lastBlocks_ = 0;
     std::chrono::steady_clock::time_point lastProgress_{};
+    // Last, so that it is waited for before the members it may still set go.
+    std::unique_ptr<Reopening> reopening_;
 };
 
 class SdlSystem final : public AudioSystem {

@@ -9,7 +9,9 @@
 // it and reopens the system's default output, every voice carrying on where it was; on PipeWire,
 // where SDL tells of no lost server, a device that has asked for nothing for a while counts as
 // removed. Suspended (OutputDevice::setSuspended), the device is closed, so neither an idle
-// program nor its sound server does any audio work for it; woken, it opens again.
+// program nor its sound server does any audio work for it; woken, it opens again. Those openings
+// run on a helper thread, so a server that never links the new stream (PipeWire without its
+// session manager) cannot freeze the user interface.
 #pragma once
 
 #include "audio/output_device.h"
