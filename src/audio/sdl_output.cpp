@@ -2,6 +2,7 @@
 #include "audio/sdl_output.h"
 
 #include "audio/sample_buffer.h"
+#include "audio/sdl_stream.h"
 #include "audio/voice_mixer.h"
 
 #include <SDL2/SDL.h>
@@ -9,7 +10,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -20,76 +20,30 @@ namespace sylvane::audio {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_AUDIO | SDL_INIT_EVENTS;
-// A period of 4096 frames (93 ms). SDL's PulseAudio driver asks the server for one period of
-// buffer; its PipeWire driver asks for a graph period of one period, which PipeWire caps at its
-// largest quantum (2048 frames at 48 kHz), buffering the rest on our side. The longer the period,
-// the less often the server wakes for us, and the later a click is heard: after the period being
-// rendered and the buffer ahead of it. Measured end to end on PulseAudio, a click that changes a
-// playing output was heard after about 110 ms at 4096 frames and after 200 to 270 ms at 8192,
-// past the quarter of a second a click may take.
-constexpr Uint16 kPeriodFrames = 4096;
 // Where the user has not named SDL's driver: PipeWire itself where its server answers (through
 // PipeWire's PulseAudio layer every block would cross one more process), then PulseAudio, then
 // the sound card through ALSA.
 constexpr const char* kPreferredDrivers = "pipewire,pulseaudio,alsa";
 // While the output cannot be reopened, try again no more often than this.
 constexpr std::chrono::milliseconds kReopenInterval{250};
-// How long the user-interface thread waits for a reopening before it goes on without it; a
-// working server answers well within it.
-constexpr std::chrono::milliseconds kReopeningPatience{300};
+// How long the user-interface thread waits for an opening or a closing before it goes on without
+// it; a working server answers well within it.
+constexpr std::chrono::milliseconds kPatience{300};
 // An awake device that has asked for no block for this long is lost: SDL's PipeWire driver goes
 // quiet, without an event, when the server or our stream on it goes away.
 constexpr std::chrono::milliseconds kStallLimit{1000};
-
-// SDL keeps some data for each thread that calls it (its last error message) and frees it by
-// itself only for threads it made. The engine starts, lists and opens the sound system on
-// short-lived helper threads of its own, so each such thread hands SDL's data back as it ends.
-void releaseSdlThreadDataWhenThreadEnds() {
-    struct Release {
-        ~Release() { SDL_TLSCleanup(); }
-    };
-    thread_local Release release;
-    static_cast<void>(release);
-}
-
-void renderCallback(void* mixer, Uint8* stream, int bytes) {
-    static_cast<VoiceMixer*>(mixer)->render(
-        std::span<float>(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / 4));
-}
-
-// Opens a device by name (null: the default), paused; 0 on failure, with SDL's reason.
-SDL_AudioDeviceID openPaused(const char* name, VoiceMixer& mixer) {
-    SDL_AudioSpec wanted{};
-    wanted.freq = kMixRate;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 2;
-    wanted.samples = kPeriodFrames;
-    wanted.callback = renderCallback;
-    wanted.userdata = &mixer;
-    SDL_AudioSpec obtained{};
-    // No changes allowed: SDL converts to whatever the hardware wants, the mixer always renders
-    // 44 100 Hz stereo float. Float is what PipeWire mixes in; PulseAudio converts it to its
-    // sink's format, as it would any other.
-    return SDL_OpenAudioDevice(name, 0, &wanted, &obtained, 0);
-}
-
-SDL_AudioDeviceID openAndStart(const char* name, VoiceMixer& mixer) {
-    const SDL_AudioDeviceID id = openPaused(name, mixer);
-    if (id != 0) SDL_PauseAudioDevice(id, 0);
-    return id;
-}
 
 // An opening of the output again (after a removal, or on waking) on a helper thread. SDL's
 // PipeWire driver waits without a time limit for the server to link a new stream, and a PipeWire
 // whose session manager is gone (crashed, or still starting) never links it: the user-interface
 // thread must not wait with it. It gives the opening a moment, which is all a working server
 // needs, and otherwise goes on and looks again at its next poll; should the server link the
-// stream later, the output is back then. A device that opens once it is no longer wanted (the
-// program went to sleep meanwhile) is closed again at once, never having rendered a block.
+// stream later, the output is back then. The stream opens paused; whoever takes it starts it, or
+// closes it when it is no longer wanted.
 class Reopening {
   public:
     struct Result {
-        SDL_AudioDeviceID id = 0;
+        SdlStream stream;          // empty when no output could be opened
         bool openedByName = false; // the output named, rather than the system's default
     };
 
@@ -98,47 +52,30 @@ class Reopening {
             releaseSdlThreadDataWhenThreadEnds();
             Result result;
             if (!name.empty()) {
-                result.id = openPaused(name.c_str(), mixer);
-                result.openedByName = result.id != 0;
+                result.stream = openPausedStream(name.c_str(), mixer);
+                result.openedByName = static_cast<bool>(result.stream);
             }
-            if (result.id == 0) result.id = openPaused(nullptr, mixer);
+            if (!result.stream) result.stream = openPausedStream(nullptr, mixer);
             {
                 std::lock_guard lock(state->mutex);
-                if (result.id != 0 && state->wanted) SDL_PauseAudioDevice(result.id, 0);
-                if (result.id != 0 && !state->wanted) {
-                    SDL_CloseAudioDevice(result.id);
-                    result.id = 0;
-                }
-                state->result = result;
+                state->result = std::move(result);
             }
             state->answered.notify_one();
         });
     }
-    // Waits for an opening that has not answered: whatever it opens is closed first, unless taken.
-    ~Reopening() {
-        setWanted(false);
-        helper_.join();
-    }
+    // Waits for an opening that has not answered. A stream it opened and nobody took stays open
+    // until SDL's audio is shut down, as the program ends.
+    ~Reopening() { helper_.join(); }
     Reopening(const Reopening&) = delete;
     Reopening& operator=(const Reopening&) = delete;
 
-    // Whether what opens should play. A device opened while unwanted is closed.
-    void setWanted(bool wanted) {
-        std::lock_guard lock(state_->mutex);
-        state_->wanted = wanted;
-        if (!wanted && state_->result && state_->result->id != 0) {
-            SDL_CloseAudioDevice(state_->result->id);
-            state_->result->id = 0;
-        }
-    }
-
     // The outcome once the opening has answered, waiting for it up to patience; nothing while it
-    // is still out. The device opened is the caller's from then on.
+    // is still out. The stream opened is the caller's from then on.
     std::optional<Result> take(std::chrono::milliseconds patience) {
         std::unique_lock lock(state_->mutex);
         state_->answered.wait_for(lock, patience, [&] { return state_->result.has_value(); });
-        std::optional<Result> taken = state_->result;
-        if (state_->result) state_->result->id = 0;
+        std::optional<Result> taken = std::move(state_->result);
+        state_->result.reset();
         return taken;
     }
 
@@ -146,7 +83,6 @@ class Reopening {
     struct State {
         std::mutex mutex;
         std::condition_variable answered;
-        bool wanted = true;
         std::optional<Result> result;
     };
     std::shared_ptr<State> state_;
@@ -155,10 +91,11 @@ class Reopening {
 
 class SdlDevice final : public OutputDevice {
   public:
-    SdlDevice(SDL_AudioDeviceID id, std::string name, VoiceMixer& mixer)
-        : id_(id), name_(std::move(name)), mixer_(mixer) {
+    SdlDevice(SdlStream stream, std::string name, VoiceMixer& mixer)
+        : stream_(std::move(stream)), name_(std::move(name)), mixer_(mixer) {
         watchProgress();
     }
+    // The closings and a reopening still out are waited for by the members' own destructors.
     ~SdlDevice() override { close(); }
 
     void pollEvents() override {
@@ -168,17 +105,17 @@ class SdlDevice final : public OutputDevice {
         bool removed = false;
         while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
             if (event.type == SDL_AUDIODEVICEREMOVED && !event.adevice.iscapture &&
-                event.adevice.which == id_)
+                event.adevice.which == stream_.id)
                 removed = true;
         }
-        if (id_ != 0 &&
-            (removed || SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED || stalled())) {
+        if (stream_ &&
+            (removed || SDL_GetAudioDeviceStatus(stream_.id) == SDL_AUDIO_STOPPED || stalled())) {
             // The device or the server went: from now on the system's default output.
             close();
             name_.clear();
             nextAttempt_ = {};
         }
-        if (id_ == 0 && !suspended_) reopen();
+        if (!stream_ && !suspended_) reopen();
     }
 
     // Asleep, the device is closed: SDL's pause would only swap our callback for silence, and
@@ -198,44 +135,47 @@ class SdlDevice final : public OutputDevice {
             std::chrono::steady_clock::now() - sleepingSince_);
         mixer_.skipFrames(slept.count() * kMixRate / 1'000'000);
         // An opening still out from before the sleep is wanted again.
-        if (reopening_) {
-            reopening_->setWanted(true);
-            collectReopening(kReopeningPatience);
-        }
+        collectReopening(kPatience);
         nextAttempt_ = {};
         reopen();
     }
 
   private:
+    // Once it returns the mixer is not rendered any more, whatever the server does.
+    // A reopening still out is left to be collected at a later poll.
     void close() {
-        if (reopening_) reopening_->setWanted(false);
-        if (id_ == 0) return;
-        SDL_CloseAudioDevice(id_);
-        id_ = 0;
+        closer_.close(std::move(stream_), kPatience);
+        stream_ = {};
     }
 
     void reopen() {
         // Nobody renders the mixer meanwhile; it keeps the state each voice was last given and
         // starts the reopened device from there.
-        if (reopening_ || id_ != 0) return;
+        if (reopening_ || stream_) return;
         const auto now = std::chrono::steady_clock::now();
         if (now < nextAttempt_) return;
         nextAttempt_ = now + kReopenInterval;
         reopening_ = std::make_unique<Reopening>(name_, mixer_);
-        collectReopening(kReopeningPatience);
+        collectReopening(kPatience);
     }
 
-    // Takes the device of a reopening that has answered; one that failed is tried again after
-    // kReopenInterval.
+    // Takes the stream of a reopening that has answered and starts it; one that failed is tried
+    // again after kReopenInterval.
     void collectReopening(std::chrono::milliseconds patience) {
         if (!reopening_) return;
-        const std::optional<Reopening::Result> result = reopening_->take(patience);
+        std::optional<Reopening::Result> result = reopening_->take(patience);
         if (!result) return;
         reopening_.reset();
         // The output named is gone: from now on the system's default.
         if (!result->openedByName) name_.clear();
-        id_ = result->id;
-        if (id_ != 0) watchProgress();
+        // Gone to sleep meanwhile: not wanted.
+        if (suspended_) {
+            closer_.close(std::move(result->stream), kPatience);
+            return;
+        }
+        stream_ = std::move(result->stream);
+        startStream(stream_);
+        if (stream_) watchProgress();
     }
 
     // Whether the open device has rendered no block for kStallLimit, on SDL's PipeWire driver
@@ -256,7 +196,7 @@ class SdlDevice final : public OutputDevice {
         lastProgress_ = std::chrono::steady_clock::now();
     }
 
-    SDL_AudioDeviceID id_;
+    SdlStream stream_;
     std::string name_; // empty for the system's default output
     VoiceMixer& mixer_;
     std::chrono::steady_clock::time_point nextAttempt_{};
@@ -264,7 +204,9 @@ class SdlDevice final : public OutputDevice {
     std::chrono::steady_clock::time_point sleepingSince_{};
     std::uint64_t lastBlocks_ = 0;
     std::chrono::steady_clock::time_point lastProgress_{};
-    // Last, so that it is waited for before the members it may still set go.
+    // Destroyed in reverse order: a reopening still out is waited for first, then the closings,
+    // so that SDL's audio may be shut down once the device has gone.
+    StreamCloser closer_;
     std::unique_ptr<Reopening> reopening_;
 };
 
@@ -300,11 +242,12 @@ class SdlSystem final : public AudioSystem {
         if (!initialised_)
             return {nullptr, "cannot open \"" + device.description +
                                  "\": SDL audio did not start: " + initError_};
-        const SDL_AudioDeviceID id =
-            openAndStart(device.name.empty() ? nullptr : device.name.c_str(), mixer);
-        if (id == 0)
+        SdlStream stream =
+            openPausedStream(device.name.empty() ? nullptr : device.name.c_str(), mixer);
+        if (!stream)
             return {nullptr, "cannot open \"" + device.description + "\": " + SDL_GetError()};
-        return {std::make_unique<SdlDevice>(id, device.name, mixer), {}};
+        startStream(stream);
+        return {std::make_unique<SdlDevice>(std::move(stream), device.name, mixer), {}};
     }
 
   private:

@@ -57,6 +57,38 @@ bool waitForFrames(const std::filesystem::path& path, std::uintmax_t frames) {
     }
     return false;
 }
+std::uintmax_t framesWritten(const std::filesystem::path& path) {
+    std::error_code ignored;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ignored);
+    return ignored ? 0 : bytes / 8;
+}
+// Waits until voice 0 has reached a position, or has played and ended before it.
+bool waitUntilPosition(const VoiceMixer& mixer, std::int64_t position) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool played = false;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const bool playing = mixer.isPlaying(0);
+        if (mixer.position(0) >= position || (played && !playing)) return true;
+        played = played || playing;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+// The first frame of a stereo float file that is not silence (the frame count when none is).
+std::int64_t firstSound(const std::vector<float>& out) {
+    std::int64_t start = 0;
+    while (2 * start + 1 < static_cast<std::int64_t>(out.size()) && out[2 * start] == 0.0f &&
+           out[2 * start + 1] == 0.0f)
+        ++start;
+    return start;
+}
+// Waits until the mixer has rendered some of voice 0's sound.
+bool waitUntilPlayed(const VoiceMixer& mixer) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (mixer.position(0) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return mixer.position(0) > 0;
+}
 
 struct DiskDriver {
     explicit DiskDriver(const char* delayMs) {
@@ -67,6 +99,38 @@ struct DiskDriver {
     TempFolder folder;
     std::filesystem::path file = folder.path() / "output.raw";
 };
+
+// A long coded sound playing on voice 0 of a mixer, rendered by SDL's disk driver into a file.
+struct PlayingOnDisk {
+    PlayingOnDisk(const char* delayMs, std::int64_t frames)
+        : disk(delayMs), buffer(longCodedBuffer(frames)) {
+        mixer.attach(0, &buffer);
+        mixer.playOnce(0);
+        opened = root->open(root->devices().front(), mixer);
+    }
+    // The device opened and has played some of the sound (the first periods SDL writes may be
+    // silence from before the device was started).
+    bool playing() const { return opened.device && waitUntilPlayed(mixer); }
+
+    DiskDriver disk;
+    SampleBuffer buffer;
+    VoiceMixer mixer;
+    std::unique_ptr<AudioSystem> root = makeSdlAudioSystem();
+    OpenedDevice opened;
+};
+
+// SDL numbers open devices from 2 up; tells of the removal of each of them.
+void tellEveryDeviceRemoved() {
+    tellEveryDeviceRemoved();
+}
+
+// Waits until the mixer has rendered more than this many blocks.
+bool waitUntilRenderedBeyond(const VoiceMixer& mixer, std::uint64_t blocks) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (mixer.renderedBlocks() == blocks && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return mixer.renderedBlocks() > blocks;
+}
 
 TEST(SdlOutput, TheMixersSoundArrivesAtTheDevice) {
     DiskDriver disk("0");
@@ -81,15 +145,15 @@ TEST(SdlOutput, TheMixersSoundArrivesAtTheDevice) {
         EXPECT_EQ(devices.front().description, "Default output (disk)");
         OpenedDevice opened = root->open(devices.front(), mixer);
         ASSERT_TRUE(opened.device) << opened.error;
-        ASSERT_TRUE(waitForFrames(disk.file, 50000));
+        // The sound's 30 000 frames, then three periods after them.
+        ASSERT_TRUE(waitUntilPosition(mixer, 30000));
+        ASSERT_TRUE(waitForFrames(disk.file, framesWritten(disk.file) + 3 * 4096));
     }
     // SDL writes silence while the device is still paused after opening, so the sound may begin
-    // a period or two into the file; from there every frame must arrive, in order.
+    // some periods into the file; from there every frame must arrive, in order.
     const std::vector<float> out = readFloats(disk.file);
-    std::int64_t start = 0;
-    while (start < 10000 && out[2 * start] == 0.0f && out[2 * start + 1] == 0.0f)
-        ++start;
-    ASSERT_LT(start, 10000) << "no sound arrived";
+    const std::int64_t start = firstSound(out);
+    ASSERT_LE(start + 40000, static_cast<std::int64_t>(out.size() / 2)) << "no sound arrived";
     for (std::int64_t p = 0; p < 40000; ++p) {
         const std::int64_t at = start + p;
         ASSERT_EQ(out[2 * at], p < 30000 ? leftCode(p) / 32768.0f : 0.0f) << "frame " << p;
@@ -98,34 +162,24 @@ TEST(SdlOutput, TheMixersSoundArrivesAtTheDevice) {
 }
 
 TEST(SdlOutput, ARemovedDeviceIsReplacedAndTheVoicesCarryOn) {
-    DiskDriver disk("2"); // a little faster than real time, so the sound is still going
-    const SampleBuffer buffer = longCodedBuffer(20 * kMixRate);
-    VoiceMixer mixer;
-    mixer.attach(0, &buffer);
-    mixer.playOnce(0);
-    const auto root = makeSdlAudioSystem();
-    OpenedDevice opened = root->open(root->devices().front(), mixer);
-    ASSERT_TRUE(opened.device) << opened.error;
-    ASSERT_TRUE(waitForFrames(disk.file, 4096));
-    // SDL numbers open devices from 2 up; tell of the removal of each of them, ours among them.
-    for (Uint32 id = 2; id < 10; ++id) {
-        SDL_Event removed{};
-        removed.type = SDL_AUDIODEVICEREMOVED;
-        removed.adevice.which = id;
-        SDL_PushEvent(&removed);
-    }
+    PlayingOnDisk play(
+        "2", 20 * kMixRate); // a little faster than real time, so the sound is still going
+    ASSERT_TRUE(play.playing()) << play.opened.error;
+    VoiceMixer& mixer = play.mixer;
+    OutputDevice& device = *play.opened.device;
+    tellEveryDeviceRemoved(); // ours among them
     const std::int64_t before = mixer.position(0);
-    opened.device->pollEvents(); // closes, and reopens the default output (the file anew)
-    ASSERT_TRUE(waitForFrames(disk.file, 3 * 2048));
-    opened.device.reset();
+    device.pollEvents(); // closes, and reopens the default output (the file anew)
+    // Four periods on: at least two of them rendered into the new file and written.
+    ASSERT_TRUE(waitUntilPosition(mixer, before + 4 * 4096));
+    play.opened.device.reset();
     ASSERT_TRUE(mixer.isPlaying(0)) << "the sound was still going";
     // The new file goes on from where the voice was, frame after frame, after whatever silence
     // SDL wrote while the reopened device was still paused.
-    const std::vector<float> out = readFloats(disk.file);
-    std::int64_t start = 0;
-    while (start < 2 * 2048 && out[2 * start] == 0.0f && out[2 * start + 1] == 0.0f)
-        ++start;
-    ASSERT_LT(start, 2 * 2048) << "no sound after the reopening";
+    const std::vector<float> out = readFloats(play.disk.file);
+    const std::int64_t start = firstSound(out);
+    ASSERT_LE(start + 2048, static_cast<std::int64_t>(out.size() / 2))
+        << "no sound after the reopening";
     const std::int64_t resumedAt = positionOf(out[2 * start], out[2 * start + 1]);
     EXPECT_GE(resumedAt, before) << "not restarted from zero";
     for (std::int64_t k = 0; k < 2048; ++k) {
@@ -136,17 +190,12 @@ TEST(SdlOutput, ARemovedDeviceIsReplacedAndTheVoicesCarryOn) {
 }
 
 TEST(SdlOutput, ASuspendedDeviceAsksForNothingAndWokenMovesTheVoicesOnByTheTimeSlept) {
-    DiskDriver disk("20"); // about twice real time
-    const SampleBuffer buffer = longCodedBuffer(60 * kMixRate);
-    VoiceMixer mixer;
-    mixer.attach(0, &buffer);
-    mixer.playOnce(0);
-    const auto root = makeSdlAudioSystem();
-    OpenedDevice opened = root->open(root->devices().front(), mixer);
-    ASSERT_TRUE(opened.device) << opened.error;
-    ASSERT_TRUE(waitForFrames(disk.file, 4096));
+    PlayingOnDisk play("20", 60 * kMixRate); // about twice real time
+    ASSERT_TRUE(play.playing()) << play.opened.error;
+    VoiceMixer& mixer = play.mixer;
+    OutputDevice& device = *play.opened.device;
 
-    opened.device->setSuspended(true);
+    device.setSuspended(true);
     const std::uint64_t blocks = mixer.renderedBlocks();
     const std::int64_t before = mixer.position(0);
     // SDL numbers open devices from 2 up; a closed one reports itself stopped.
@@ -155,11 +204,8 @@ TEST(SdlOutput, ASuspendedDeviceAsksForNothingAndWokenMovesTheVoicesOnByTheTimeS
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(mixer.renderedBlocks(), blocks) << "rendered while suspended";
 
-    opened.device->setSuspended(false);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (mixer.renderedBlocks() == blocks && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_GT(mixer.renderedBlocks(), blocks) << "not woken";
+    device.setSuspended(false);
+    ASSERT_TRUE(waitUntilRenderedBeyond(mixer, blocks)) << "not woken";
     EXPECT_GE(mixer.position(0), before + kMixRate / 5) << "the 200 ms slept were not skipped";
     EXPECT_TRUE(mixer.isPlaying(0));
 }
@@ -167,32 +213,37 @@ TEST(SdlOutput, ASuspendedDeviceAsksForNothingAndWokenMovesTheVoicesOnByTheTimeS
 // A removal told while the device sleeps (closed) changes nothing: it sleeps on, and woken it opens
 // again and plays.
 TEST(SdlOutput, ARemovalToldWhileAsleepLeavesItAsleepAndItWakesLater) {
-    DiskDriver disk("20");
-    const SampleBuffer buffer = longCodedBuffer(60 * kMixRate);
-    VoiceMixer mixer;
-    mixer.attach(0, &buffer);
-    mixer.playOnce(0);
-    const auto root = makeSdlAudioSystem();
-    OpenedDevice opened = root->open(root->devices().front(), mixer);
-    ASSERT_TRUE(opened.device) << opened.error;
-    ASSERT_TRUE(waitForFrames(disk.file, 4096));
-    opened.device->setSuspended(true);
-    for (Uint32 id = 2; id < 10; ++id) {
-        SDL_Event removed{};
-        removed.type = SDL_AUDIODEVICEREMOVED;
-        removed.adevice.which = id;
-        SDL_PushEvent(&removed);
-    }
+    PlayingOnDisk play("20", 60 * kMixRate);
+    ASSERT_TRUE(play.playing()) << play.opened.error;
+    VoiceMixer& mixer = play.mixer;
+    OutputDevice& device = *play.opened.device;
+    device.setSuspended(true);
+    tellEveryDeviceRemoved();
     const std::uint64_t blocks = mixer.renderedBlocks();
-    opened.device->pollEvents();
+    device.pollEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(mixer.renderedBlocks(), blocks) << "the new device did not sleep on";
 
-    opened.device->setSuspended(false);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (mixer.renderedBlocks() == blocks && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_GT(mixer.renderedBlocks(), blocks) << "the new device was not woken";
+    device.setSuspended(false);
+    EXPECT_TRUE(waitUntilRenderedBeyond(mixer, blocks)) << "the new device was not woken";
+}
+
+// A sound server that does not answer holds SDL's closing of a device for as long as it stays
+// silent. SDL's disk driver waits its delay after every period, as a stalled server would: going to
+// sleep must not wait with it, and nothing may render once it has returned.
+TEST(SdlOutput, GoingToSleepDoesNotWaitForAStalledDevice) {
+    PlayingOnDisk play("3000", 60 * kMixRate); // each period is followed by 3 s of waiting
+    ASSERT_TRUE(play.playing()) << play.opened.error;
+    VoiceMixer& mixer = play.mixer;
+    OutputDevice& device = *play.opened.device;
+
+    const auto asked = std::chrono::steady_clock::now();
+    device.setSuspended(true);
+    const auto took = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(took, std::chrono::milliseconds(1500)) << "waited for the stalled device";
+    const std::uint64_t blocks = mixer.renderedBlocks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500)); // past the device's next period
+    EXPECT_EQ(mixer.renderedBlocks(), blocks) << "rendered after going to sleep";
 }
 
 } // namespace
