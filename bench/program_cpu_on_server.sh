@@ -26,11 +26,8 @@ both() { # key, seconds, then process ids: ours alone and with the server's proc
 sleep 2
 echo "server_alone $(cpu_percent "$seconds" "${server_pids[@]}")"
 
-SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
-pid=$!
-session_pids+=($pid)
-find_console
-wait_for 15 client_of_server "$pid"
+start_connected_program > /dev/null # its checks are the tests' business
+pid=$program_pid
 sleep 2
 both idle "$seconds" "$pid"
 

@@ -27,11 +27,8 @@ program="$work/program/sylvane-lite"
 start_session
 source bench/program_measures.sh
 
-SDL_AUDIODRIVER="$program_audio_driver" "$program" > "$work/program.log" 2>&1 &
-pid=$!
-session_pids+=($pid)
-find_console
-wait_for 15 client_of_server "$pid"
+start_connected_program > /dev/null # its checks are the tests' business
+pid=$program_pid
 sleep 2
 
 # Drags a slider from one point of its trough to another (pixels of the client area), as a hand

@@ -60,6 +60,30 @@ start_program() {
     program_pid=$!
     session_pids+=($program_pid)
 }
+# File, Exit: the menu opens under "File" and its last entry is Exit; the program must end within
+# 10 s with status 0.
+exit_by_menu() {
+    click_console 20 $((-menu_height / 2))
+    sleep 0.3
+    xdotool key Up Return
+    check "File, Exit ends the program with status 0" ends_with_status_0
+}
+# SIGTERM, as a logout sends it: the program must end within 5 s (up to 6 s are waited for, so a
+# slow close is told from one that never ends; one that never ends is then killed) with status 0.
+# Leaves the seconds it took (or "never") in $took.
+closes_on_term_within_5_s() {
+    local started="$EPOCHREALTIME" status
+    kill -TERM "$program_pid"
+    took=never
+    wait_for 6 bash -c "! kill -0 $program_pid" &&
+        took="$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')"
+    within_5_s() { [[ "$took" != never ]] && awk -v t="$took" 'BEGIN { exit !(t <= 5) }'; }
+    check "the program ends within 5 s when asked to close (took $took s)" within_5_s
+    [[ "$took" == never ]] && kill -KILL "$program_pid"
+    wait "$program_pid"
+    status=$?
+    check "it exits with status 0 (got $status)" test "$status" -eq 0
+}
 # The program started as $program_pid ends within 10 s, with status 0.
 ends_with_status_0() {
     wait_for 10 bash -c "! kill -0 $program_pid" || return 1

@@ -69,14 +69,7 @@ level="$(peak_db 1.5)"
 check "after a stalled sink resumes, what was switched off stays off (peak $level dB)" \
     quieter_than "$level" -80
 
-# File, Exit: the menu opens under "File"; its last entry is Exit.
-click 20 $((-menu_height / 2))
-sleep 0.3
-xdotool key Up Return
-check "File, Exit ends the program" wait_for 10 bash -c "! kill -0 $program_pid"
-wait "$program_pid"
-status=$?
-check "the program exits with status 0 (got $status)" test "$status" -eq 0
+exit_by_menu
 check "its stream is gone from the sound server" \
     wait_for 5 bash -c '[[ -z "$(pactl list sink-inputs short)" ]]'
 # Closing wrote the console's settings: one line of 60 integers ended by CR LF, Surf (value 29)

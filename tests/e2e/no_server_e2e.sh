@@ -37,17 +37,8 @@ engine_loads_within() {
 listen_to_surf() { # ticks "Surf", leaves what the sink played in $level, and clears it again
     click_console 14 192 # "Surf": the check box Check4
     sleep 0.5
-    level="$(monitor_peak_db 1.5)"
+    level="$(monitor_peak_db 2.5)"
     click_console 14 192
-}
-exit_program() { # File, Exit: the menu opens under "File"; its last entry is Exit
-    click_console 20 $((-menu_height / 2))
-    sleep 0.3
-    xdotool key Up Return
-    check "File, Exit ends the program" wait_for 10 bash -c "! kill -0 $program_pid"
-    wait "$program_pid"
-    local status=$?
-    check "the program exits with status 0 (got $status)" test "$status" -eq 0
 }
 
 # No sound server at all.
@@ -64,7 +55,7 @@ check "once a server appears the engine loads" engine_loads_within 10
 check "on the next retry ($answered more boxes answered)" test "$answered" -le 1
 listen_to_surf
 check "Surf is heard (peak $level dB)" louder_than "$level" -40
-exit_program
+exit_by_menu
 
 # A server that accepts the connection and never answers.
 stop_sound_server
@@ -83,5 +74,5 @@ check "once the server is continued the engine loads" engine_loads_within 45
 echo "   (loaded $((SECONDS - continued)) s after the server was continued, $answered boxes answered)"
 listen_to_surf
 check "Surf is heard (peak $level dB)" louder_than "$level" -40
-exit_program
+exit_by_menu
 finish_checks

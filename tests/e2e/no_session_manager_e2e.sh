@@ -13,11 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 
 start_connected_program
-sleep 1              # the resume pass
-click_console 14 192 # "Surf": the check box Check4
-sleep 0.5
-level="$(monitor_peak_db 2.5)"
-check "Surf is heard before the server goes away (peak $level dB)" louder_than "$level" -40
+tick_surf_and_hear
 
 start_sound_server_without_manager() {
     start_pipewire without-session-manager &&
@@ -43,15 +39,5 @@ check "Surf is heard again within 10 s of the session manager's return" wait_for
 kill_sound_server
 check "PipeWire is back without its session manager once more" start_sound_server_without_manager
 sleep 3
-started="$EPOCHREALTIME"
-kill -TERM "$program_pid"
-took=never
-wait_for 6 bash -c "! kill -0 $program_pid" &&
-    took="$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')"
-within_5_s() { [[ "$took" != never ]] && awk -v t="$took" 'BEGIN { exit !(t <= 5) }'; }
-check "the program ends within 5 s when asked to close (took $took s)" within_5_s
-[[ "$took" == never ]] && kill -KILL "$program_pid"
-wait "$program_pid"
-status=$?
-check "it exits with status 0 (got $status)" test "$status" -eq 0
+closes_on_term_within_5_s
 finish_checks

@@ -11,11 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 start_session || exit 1
 
 start_connected_program
-sleep 1        # the resume pass
-click_console 14 192 # "Surf": the check box Check4
-sleep 0.5
-level="$(monitor_peak_db 2.5)"
-check "Surf is heard before anything goes away (peak $level dB)" louder_than "$level" -40
+tick_surf_and_hear
 
 # Seconds from a moment ($EPOCHREALTIME) to the first sample above -40 dBFS on a sink's monitor,
 # recorded from now for 2.5 s; "none" when the recording stays below. The time parec takes to
@@ -116,12 +112,5 @@ opened_anew() {
 check "on a stream the program opened anew" opened_anew
 check "the program keeps running" program_runs
 
-# File, Exit: the menu opens under "File"; its last entry is Exit.
-click_console 20 $((-menu_height / 2))
-sleep 0.3
-xdotool key Up Return
-check "File, Exit ends the program" wait_for 10 bash -c "! kill -0 $program_pid"
-wait "$program_pid"
-status=$?
-check "the program exits with status 0 (got $status)" test "$status" -eq 0
+exit_by_menu
 finish_checks

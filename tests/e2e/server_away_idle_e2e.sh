@@ -31,7 +31,7 @@ start_sound_server || exit 1
 sleep 1
 click_console 14 192 # "Surf": the check box Check4
 sleep 1.5
-level="$(monitor_peak_db 1.5)"
+level="$(monitor_peak_db 2.5)"
 check "Surf is heard after the server came back under an idle console (peak $level dB)" \
     louder_than "$level" -40
 
@@ -44,7 +44,7 @@ pactl unload-module "$(pactl list short modules | awk '/sink_name=nullsink/ { pr
 sleep 1
 click_console 14 192
 sleep 1.5
-level="$(monitor_peak_db 1.5 othersink)"
+level="$(monitor_peak_db 2.5 othersink)"
 check "Surf is heard on the new sink after the old one went under an idle console (peak $level dB)" \
     louder_than "$level" -40
 check "the program is still running" kill -0 "$program_pid"

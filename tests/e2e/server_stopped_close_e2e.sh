@@ -25,18 +25,7 @@ sleep 0.5
 
 stop_sound_server
 sleep 0.5
-started="$EPOCHREALTIME"
-kill -TERM "$program_pid"
-# Up to 6 s, so that a close taking longer than 5 s is told from one that never ends.
-took=never
-wait_for 6 bash -c "! kill -0 $program_pid" &&
-    took="$(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')"
-within_5_s() { [[ "$took" != never ]] && awk -v t="$took" 'BEGIN { exit !(t <= 5) }'; }
-check "the program ends within 5 s with the server stopped (took $took s)" within_5_s
-[[ "$took" == never ]] && kill -KILL "$program_pid"
-wait "$program_pid"
-status=$?
-check "it exits with status 0 (got $status)" test "$status" -eq 0
+closes_on_term_within_5_s
 check "the settings are written, Surf ticked" \
     test "$(tr -d '\r\n' < "$settings" | cut -d, -f29)" = "1"
 said="$(grep -c 'did not release the output' "$work/stderr.log")"

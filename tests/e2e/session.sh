@@ -127,6 +127,17 @@ monitor_peak_db() {
         awk '/^Pk lev dB/ { print $4 }'
 }
 
+# Ticks "Surf" (the check box Check4) in a console started a moment ago and checks that it is heard.
+# Surf's waves leave troughs of a second near -40 dB, so it is listened to across a wave.
+tick_surf_and_hear() {
+    sleep 1 # the engine loads, then the resume pass
+    click_console 14 192
+    sleep 0.5
+    local level
+    level="$(monitor_peak_db 2.5)"
+    check "Surf is heard (peak $level dB)" louder_than "$level" -40
+}
+
 # The console's window, and a click at a point of its client area (pixels below the menu bar).
 find_console() {
     console_window="$(timeout 15 xdotool search --sync --name '^Sylvane Lite V 3.0$' | head -n 1)"

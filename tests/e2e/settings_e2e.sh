@@ -28,10 +28,7 @@ sleep 0.5
 level="$(monitor_peak_db 2)"
 check "a click on Storm is heard (peak $level dB)" louder_than "$level" -40
 
-click_console 20 $((-menu_height / 2)) # File, then its last entry, Exit
-sleep 0.3
-xdotool key Up Return
-check "File, Exit ends the program with status 0" ends_with_status_0
+exit_by_menu
 check "the settings file is one line of 60 values ended by CR LF" one_line_of_60
 check "it holds the storm's boxes Check8 and Check13 ticked" \
     test "$(value 33),$(value 38)" = "1,1"
