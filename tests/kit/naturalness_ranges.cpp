@@ -68,8 +68,18 @@ const std::vector<NaturalnessCategory> kCategories{
      {{"moo3.wav", {{F::CentroidHz, 488, kInf}}},
       {"horse.wav", {{F::Below200Db, -27, -15}}},    // a chest under the whinny
       {"sheep.wav", {{F::Band8kTo16kDb, -38, -26}}}, // breath up to 16 kHz
-      {"dogbark1.wav", {{F::OnsetsPerSecond, 3.6, 9}}},
-      {"PUPPY2.wav", {{F::CentroidHz, 470, 1190}}},
+      // Barks with a body and without sharp peaks.
+      {"dogbark1.wav",
+       {{F::OnsetsPerSecond, 3.6, 9},
+        {F::CentroidHz, 470, 1190},
+        {F::CrestDb, 12, 14},
+        {F::Below200Db, -27, -15},
+        {F::Band200To800Db, -6, 0}}},
+      {"PUPPY2.wav",
+       {{F::CentroidHz, 470, 1190},
+        {F::CrestDb, 12, 14},
+        {F::Below200Db, -27, -15},
+        {F::Band200To800Db, -6, 0}}},
       {"OWL2.wav", {}},
       {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}}},
       {"seagull2.wav", {{F::CentroidHz, 1300, 1900}}},

@@ -1,4 +1,4 @@
-// Farm animals and dogs: calls built from the voice model (a call is one voice row, repeated with
+// Farm animals: calls built from the voice model (a call is one voice row, repeated with
 // small variations), the horse's whinny (a low voice with a falling whistle above it, trembling at
 // about 9 Hz) and hooves (short hits ringing modes at 200-600 Hz and 1.5-3 kHz).
 #include "filters.h"
@@ -70,53 +70,6 @@ constexpr Call kSheep{{0.9,
                       0.9,
                       kOpenAir,
                       11000};
-// A dog barks in runs, each bark sudden and harsh.
-constexpr Call kDog{{0.13,
-                     450,
-                     600,
-                     420,
-                     0.3,
-                     0,
-                     0,
-                     {900, 1800, 3000},
-                     {800, 1700, 2900},
-                     250,
-                     0.6,
-                     0.45,
-                     0.05,
-                     0.25,
-                     0.004,
-                     6,
-                     18},
-                    5,
-                    8,
-                    0.06,
-                    0.3,
-                    kOpenAir,
-                    7000};
-constexpr Call kPuppy{{0.2,
-                       800,
-                       900,
-                       600,
-                       0.15,
-                       0,
-                       0,
-                       {1100, 2200, 3500},
-                       {1000, 2000, 3300},
-                       200,
-                       0.3,
-                       0.5,
-                       0.04,
-                       0.15,
-                       0.015,
-                       2},
-                      3,
-                      6,
-                      0.15,
-                      0.8,
-                      kRoom,
-                      5000};
-
 Samples repeatCall(Random& random, const Call& call) {
     const int count = random.integer(call.fewest, call.most);
     Samples out(frames(count * (call.voice.seconds * 1.35 + call.longGap * 1.5) +
@@ -252,7 +205,6 @@ SoundRecipe callRow(std::string_view file, const Call& call) {
 std::vector<SoundRecipe> animalRecipes() {
     return {
         callRow("\\moo3.wav", kCow),          callRow("\\sheep.wav", kSheep),
-        callRow("\\dogbark1.wav", kDog),      callRow("\\PUPPY2.wav", kPuppy),
         {"\\rooster.wav", false, 0, rooster}, {"\\horse.wav", false, 0, whinny},
         {"\\horse1.wav", false, 0, hooves},
     };

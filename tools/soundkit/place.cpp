@@ -67,7 +67,7 @@ const std::map<std::string, Place, std::less<>> kPlaces{
     {"\\moo3.wav", Place::Field},
     {"\\sheep.wav", Place::Field},
     {"\\dogbark1.wav", Place::Street},
-    {"\\PUPPY2.wav", Place::Street},
+    {"\\PUPPY2.wav", Place::Room},
     {"\\rooster.wav", Place::Field},
     {"\\horse.wav", Place::Field},
     {"\\horse1.wav", Place::Field},
