@@ -81,8 +81,9 @@ const std::vector<NaturalnessCategory> kCategories{
         {F::Below200Db, -27, -15},
         {F::Band200To800Db, -6, 0}}},
       {"OWL2.wav", {}},
-      {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}}},
-      {"seagull2.wav", {{F::CentroidHz, 1300, 1900}}},
+      // Gulls call in runs.
+      {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}, {F::OnsetsPerSecond, 3, 6.5}}},
+      {"seagull2.wav", {{F::CentroidHz, 1300, 1900}, {F::OnsetsPerSecond, 3, 6.5}}},
       {"rooster.wav", {}},
       {"bullfrog.wav", {{F::CentroidHz, 900, 2100}}},
       {"crowcaw.wav", {{F::Flatness, 0.004, 0.012}}}, // harsh but tonal caws

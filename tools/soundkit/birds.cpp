@@ -9,6 +9,7 @@
 #include "syllable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace soundkit {
@@ -145,18 +146,24 @@ Samples gullCall(Random& random, double seconds, double hz) {
 Samples gulls(Random& random, bool withWaves) {
     const double seconds = random.range(5, 7);
     Samples out(frames(seconds + 1.5), 0.0f);
-    // Gulls call in runs: a long cry, then a quick string of short "kek" calls, answered by others.
-    for (int gull = 0; gull < 2; ++gull) {
-        const double hz = random.range(900, 1400);
-        double t = 0.1 + gull * random.range(1.5, 2.5);
-        const int calls = random.integer(10, 16);
-        for (int i = 0; i < calls && t < seconds; ++i) {
-            const bool longCall = i == 0 || random.chance(0.12);
-            const double length = longCall ? random.range(0.35, 0.6) : random.range(0.05, 0.1);
-            addAt(out, t, gullCall(random, length, hz * random.jitter(1.0, 0.1)),
-                  (gull == 0 ? 1.0 : 0.6) * random.jitter(1.0, 0.3), false);
-            t += length + 0.18 + random.exponential(longCall ? 0.3 : 0.08);
+    // Gulls call in runs: a long cry, then a quick string of short "kek" calls, four or five a
+    // second; another gull answers with a run of its own, nearer or further off.
+    const std::array<double, 2> pitches{random.range(900, 1400), random.range(900, 1400)};
+    const std::array<double, 2> levels{1.0, 0.6};
+    std::size_t gull = 0;
+    for (double t = 0.1; t < seconds; t += random.range(0.1, 0.4)) {
+        const auto call = [&](double length) {
+            addAt(out, t, gullCall(random, length, pitches[gull] * random.jitter(1.0, 0.1)),
+                  levels[gull] * random.jitter(1.0, 0.3), false);
+            t += length;
+        };
+        call(random.range(0.35, 0.6));
+        t += random.range(0.05, 0.15);
+        for (int kek = random.integer(6, 12); kek > 0 && t < seconds; --kek) {
+            call(random.range(0.05, 0.1));
+            t += 0.09 + random.exponential(0.05);
         }
+        gull = random.chance(0.7) ? 1 - gull : gull;
     }
     reverberate(out, kOpenAir, false);
     if (withWaves) {
