@@ -165,32 +165,38 @@ Samples whinny(Random& random, std::size_t) {
 
 // Hooves at a canter on firm ground: hard clops, about fourteen a second, each hit ringing ground
 // and hoof modes briefly, with the grit under the hoof scraping for a few milliseconds after it.
+// A hoof lands heel first and rolls onto its toe, so a clop is often two contacts a few
+// hundredths of a second apart, the second the softer.
+void clop(Samples& out, Random& random, double at, double level) {
+    const double pitch = random.jitter(1.0, 0.05);
+    const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.05, 1.0},
+                                     {random.range(400, 600) * pitch, 0.04, 0.6},
+                                     {random.range(1500, 2200) * pitch, 0.03, 0.3},
+                                     {random.range(2300, 3000) * pitch, 0.03, 0.2}}};
+    strike(out, at, modes, level, false);
+    Samples grit(frames(random.range(0.03, 0.05)));
+    const double decay = random.range(0.01, 0.02);
+    for (std::size_t i = 0; i < grit.size(); ++i)
+        grit[i] = float(random.gauss() * std::min(1.0, double(i) / kRate / 0.002) *
+                        std::exp(-double(i) / kRate / decay));
+    Biquad::bandpass(random.range(1500, 3500), 1.0).run(grit);
+    addAt(out, at + 0.002, grit, level * random.range(0.15, 0.3), false);
+}
+
 Samples hooves(Random& random, std::size_t) {
-    const double seconds = random.range(3, 4);
+    const double seconds = random.range(5, 6);
     Samples out(frames(seconds + 0.8), 0.0f);
     const double stride = random.range(0.27, 0.3);
     for (double t = 0.05; t < seconds; t += random.jitter(stride, 0.04)) {
         for (double offset :
              {0.0, random.range(0.06, 0.08), random.range(0.13, 0.15), random.range(0.2, 0.22)}) {
-            const double pitch = random.jitter(1.0, 0.05);
             const double level = random.jitter(1.0, 0.2);
-            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.05, 1.0},
-                                             {random.range(400, 600) * pitch, 0.04, 0.6},
-                                             {random.range(1500, 2200) * pitch, 0.03, 0.3},
-                                             {random.range(2300, 3000) * pitch, 0.03, 0.2}}};
-            strike(out, t + offset, modes, level, false);
-            Samples grit(frames(random.range(0.03, 0.05)));
-            const double decay = random.range(0.01, 0.02);
-            for (std::size_t i = 0; i < grit.size(); ++i)
-                grit[i] = float(random.gauss() * std::min(1.0, double(i) / kRate / 0.002) *
-                                std::exp(-double(i) / kRate / decay));
-            Biquad::bandpass(random.range(1500, 3500), 1.0).run(grit);
-            addAt(out, t + offset + 0.002, grit, level * random.range(0.15, 0.3), false);
+            clop(out, random, t + offset, level);
+            if (random.chance(0.25))
+                clop(out, random, t + offset + random.range(0.03, 0.045),
+                     level * random.range(0.4, 0.7));
         }
     }
-    // The yard around the horse: a faint outdoor air under the hits.
-    Samples air = pinkNoise(random, out.size(), 200, 6000);
-    mix(out, air, 0.04 * rms(out) / std::max(rms(air), 1e-9));
     Biquad::lowpass(5000).run(out);
     reverberate(out, kOpenAir, false);
     return out;
