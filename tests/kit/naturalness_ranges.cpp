@@ -85,8 +85,8 @@ const std::vector<NaturalnessCategory> kCategories{
       {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}, {F::OnsetsPerSecond, 3, 6.5}}},
       {"seagull2.wav", {{F::CentroidHz, 1300, 1900}, {F::OnsetsPerSecond, 3, 6.5}}},
       {"rooster.wav", {}},
-      {"bullfrog.wav", {{F::CentroidHz, 900, 2100}}},
-      {"crowcaw.wav", {{F::Flatness, 0.004, 0.012}}}, // harsh but tonal caws
+      {"bullfrog.wav", {{F::CentroidHz, 900, 2100}, {F::Kurtosis, 3, 16}}}, // croaks, not clicks
+      {"crowcaw.wav", {{F::Flatness, 0.004, 0.012}}},                       // harsh but tonal caws
       {"cuckoo.wav", {{F::CentroidHz, 470, 570}}}}},
     {"thunder, foghorn, train, hooves and bells",
      true,
