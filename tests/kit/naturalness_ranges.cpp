@@ -93,8 +93,8 @@ const std::vector<NaturalnessCategory> kCategories{
      {},
      {{"thunderrumble2.wav", {{F::Modulation05To2, -13, 0}}},
       {"foghornwav.wav", {{F::CentroidHz, 397, 452}, {F::OnsetsPerSecond, 0, 3}}}, // no buzz
-      {"railroad.wav", {{F::CentroidHz, 632, 762}}},
-      {"horse1.wav", {{F::Kurtosis, 8.5, 34}, {F::OnsetsPerSecond, 13.5, 16}}}, // a canter
+      {"railroad.wav", {{F::CentroidHz, 632, 762}, {F::Below200Db, -47, -35}}},    // no rumble
+      {"horse1.wav", {{F::Kurtosis, 8.5, 34}, {F::OnsetsPerSecond, 13.5, 16}}},    // a canter
       {"BIGBEN.wav", {}}}}, // no real figures yet: measured and printed only
     {"ship's and car horns",
      true,
