@@ -80,7 +80,6 @@ const std::vector<NaturalnessCategory> kCategories{
         {F::CrestDb, 12, 14},
         {F::Below200Db, -27, -15},
         {F::Band200To800Db, -6, 0}}},
-      {"OWL2.wav", {}},
       // Gulls call in runs.
       {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}, {F::OnsetsPerSecond, 3, 6.5}}},
       {"seagull2.wav", {{F::CentroidHz, 1300, 1900}, {F::OnsetsPerSecond, 3, 6.5}}},
@@ -101,7 +100,12 @@ const std::vector<NaturalnessCategory> kCategories{
      {},
      {{"boatairhorn2.wav", {{F::CentroidHz, 400, 450}, {F::Below200Db, -15, -3}}},
       {"car2.wav", {{F::CentroidHz, 500, 600}}}}},
-    {"owl hoots", true, {{F::CentroidHz, 430, 515}, {F::Flatness, 0, 0.001}}, {{"owl.wav", {}}}},
+    // Nearly pure hoots. The great horned owl (OWL2) hoots lower than the tawny owl; its pitch is
+    // held by the kit checks' strongest peak.
+    {"owl hoots",
+     true,
+     {{F::Flatness, 0, 0.001}},
+     {{"owl.wav", {{F::CentroidHz, 430, 515}}}, {"OWL2.wav", {}}}},
     {"cicada", true, {{F::Below200Db, -40, -28}}, {{"CICADA3.wav", {}}}},
 };
 

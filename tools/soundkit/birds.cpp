@@ -281,6 +281,7 @@ Samples tawnyOwl(Random& random, std::size_t) {
     return hoots(random, notes, 1500, kForest, 0.05);
 }
 
+// The great horned owl: a deeper "hoo, h'hoo, hoo, hoo", as pure as the tawny owl's.
 Samples greatHornedOwl(Random& random, std::size_t) {
     const double hz = random.range(280, 340);
     std::vector<Hoot> notes;
@@ -290,7 +291,7 @@ Samples greatHornedOwl(Random& random, std::size_t) {
         notes.push_back({t, length, hz * 1.03, hz * 0.97, i == 0 ? 0.8 : 1.0});
         t += length + (i == 0 ? 0.35 : 0.12);
     }
-    return hoots(random, notes, 1500, kForest, 0.9);
+    return hoots(random, notes, 1500, kForest, 0.15);
 }
 
 Samples loon(Random& random, std::size_t) {
