@@ -94,7 +94,8 @@ const std::vector<NaturalnessCategory> kCategories{
       {"foghornwav.wav", {{F::CentroidHz, 397, 452}, {F::OnsetsPerSecond, 0, 3}}}, // no buzz
       {"railroad.wav", {{F::CentroidHz, 632, 762}, {F::Below200Db, -47, -35}}},    // no rumble
       {"horse1.wav", {{F::Kurtosis, 8.5, 34}, {F::OnsetsPerSecond, 13.5, 16}}},    // a canter
-      {"BIGBEN.wav", {}}}}, // no real figures yet: measured and printed only
+      // A struck bell: a bright strike whose partials reach well above 3 kHz, then the hum.
+      {"BIGBEN.wav", {{F::Band3kTo8kDb, -13, -1}, {F::Band8kTo16kDb, -30, -18}}}}},
     {"ship's and car horns",
      true,
      {},
