@@ -3,8 +3,8 @@
 // prime 1, tierce 1.2, quint 1.5, nominal 2, upper partials 2.5, 3, 4 and inharmonic ones up to
 // over thirty times the strike note, the higher the briefer), each a close doublet that beats
 // slowly. The strike is bright: its upper partials carry well above 3 kHz for a second or so
-// before the hum, which rings longest, is left. The alarm is an electromechanical bell: a clapper striking
-// two gongs 20-25 times a second, two seconds on, four off.
+// before the hum, which rings longest, is left. The alarm is an electromechanical bell: a clapper
+// striking two gongs 20-25 times a second, two seconds on, four off.
 #include "filters.h"
 #include "modes.h"
 #include "recipe.h"
