@@ -54,7 +54,10 @@ const std::vector<NaturalnessCategory> kCategories{
      {{"cricket2.wav", {}}, {"night.wav", {}}, {"jungle2.wav", {}}, {"swamp.wav", {}}}},
     {"songbirds",
      true,
-     {{F::CentroidHz, 0, 4200}, {F::Flatness, 0.001, 0.15}, {F::Kurtosis, 9, 36}},
+     {{F::CentroidHz, 0, 4200},
+      {F::Flatness, 0.001, 0.15},
+      {F::Kurtosis, 9, 36},
+      {F::Band800To3kDb, -25, -12}}, // the songs lie above 3 kHz
      {{"sparrow.wav", {}},
       {"bird.wav", {}},
       {"bird1.wav", {}},

@@ -29,16 +29,17 @@ struct Songbird {
     double envelopePower = 2.5;     // higher makes each note swell and die faster
 };
 
-// Most songbirds sing between 2 and 4 kHz; the notes are short and loud with longer silences
-// between them, which is what makes a song sound plucked rather than droned.
+// Songbirds heard in a wood sing above 3 kHz (recordings of them hold little between 0.8 and
+// 3 kHz); the notes are short and loud with longer silences between them, which is what makes a
+// song sound plucked rather than droned.
 constexpr Songbird kSparrow{3, 6, 0.06, 0.15, 3000, 4300, 0.25, 0.1, 0.1, 0.3, false, 1};
-constexpr Songbird kTwitter{8, 16, 0.03, 0.08, 2200, 4000, 0.5, 0.2, 0.05, 0.2, false, 1};
-constexpr Songbird kWhistler{3,    6,   0.15,  0.35, 1500, 3200, 0.3, 0.15,
+constexpr Songbird kTwitter{8, 16, 0.03, 0.08, 3300, 4800, 0.5, 0.2, 0.05, 0.2, false, 1};
+constexpr Songbird kWhistler{3,    6,   0.15,  0.35, 2900, 4000, 0.3, 0.15,
                              0.25, 0.6, false, 1,    1.2,  0.5,  4};
-constexpr Songbird kTriller{6, 12, 0.05, 0.1, 2200, 3800, 0.15, 0.6, 0.04, 0.12, false, 1};
-constexpr Songbird kTitmouse{6,   10,   0.08, 0.13, 2400, 4000, 0.35,
+constexpr Songbird kTriller{6, 12, 0.05, 0.1, 3000, 4400, 0.15, 0.6, 0.04, 0.12, false, 1};
+constexpr Songbird kTitmouse{6,   10,   0.08, 0.13, 3300, 4600, 0.35,
                              0.0, 0.15, 0.3,  true, 1,    1.2,  0.5};
-constexpr Songbird kChorus{10, 18, 0.04, 0.12, 2000, 4000, 0.5, 0.3, 0.06, 0.3, false, 2};
+constexpr Songbird kChorus{10, 18, 0.04, 0.12, 3000, 4800, 0.5, 0.3, 0.06, 0.3, false, 2};
 
 // A syllable's level: mostly moderate, now and then much louder (a Pareto draw, clamped).
 double syllableLevel(Random& random) {
@@ -49,7 +50,7 @@ Syllable drawSyllable(Random& random, const Songbird& bird) {
     const double start = random.range(bird.lowHz, bird.highHz);
     const double glide = random.range(-bird.sweep, bird.sweep);
     Syllable s{random.range(bird.shortest, bird.longest), start,
-               std::clamp(start * (1 + glide), bird.lowHz * 0.8, bird.highHz * 1.2)};
+               std::clamp(start * (1 + glide), bird.lowHz * 0.9, bird.highHz * 1.2)};
     if (random.chance(bird.trillChance)) {
         s.trillHz = random.range(20, 60);
         s.trillDepth = random.range(0.03, 0.08);
@@ -84,22 +85,22 @@ Samples songbird(Random& random, const Songbird& bird, const Space& space) {
 }
 
 // Nightingale: phrases of repeated whistles with a crescendo, rapid trills and buzzes, each phrase
-// new, over 1.5-6 kHz.
+// new, over 3-6.5 kHz.
 Samples nightingale(Random& random, std::size_t) {
     Samples out(frames(9.0), 0.0f);
     double t = 0.05;
     for (int phrase = 0; phrase < 5; ++phrase) {
         const int kind = (phrase + random.integer(0, 2)) % 3;
         const int repeats = kind == 0 ? random.integer(4, 8) : random.integer(8, 20);
-        const double hz = random.range(1500, 4000);
+        const double hz = random.range(3200, 5000);
         for (int i = 0; i < repeats; ++i) {
             Syllable s{};
             if (kind == 0) // a repeated whistle swelling up
                 s = {random.range(0.12, 0.2), hz, hz * random.range(0.95, 1.1)};
             else if (kind == 1) // a rapid trill
-                s = {random.range(0.03, 0.05), hz * 1.3, hz * 0.8, 0, 0, 3};
+                s = {random.range(0.03, 0.05), hz * 1.3, hz * 0.95, 0, 0, 3};
             else // a buzz: a fast, deep trill
-                s = {random.range(0.06, 0.1), hz * 0.7, hz * 0.75, random.range(80, 120), 0.15};
+                s = {random.range(0.06, 0.1), hz * 1.05, hz * 1.1, random.range(80, 120), 0.15};
             s.rough = random.range(0.3, 0.9);
             s.breath = random.range(0.25, 0.5);
             s.envelopePower = 2.5;
@@ -110,7 +111,7 @@ Samples nightingale(Random& random, std::size_t) {
         // A closing flourish: one high up-sweep.
         addAt(out, t,
               renderSyllable(random,
-                             {0.12, 2500, random.range(4500, 6000), 0, 0, -3, 0.15, 0.6, 0.4}),
+                             {0.12, 3200, random.range(5000, 6500), 0, 0, -3, 0.15, 0.6, 0.4}),
               0.7, false);
         t += random.range(0.4, 0.8);
         if (t > 6.5) break;

@@ -36,7 +36,7 @@ constexpr Space kStormEcho{0.8, 0.0, 400, 2.0};
 const std::map<Place, PlaceBed> kBeds{
     {Place::Field, {42, 30, 1500, 0.1, 0.12, kFieldEcho}},
     {Place::Paddock, {46, 30, 1500, 0.1, 0.12, kFieldEcho}},
-    {Place::Wood, {42, 40, 5000, 0.6, 0.12, kWoodEcho}},
+    {Place::Wood, {44, 40, 5000, 0.6, 0.12, kWoodEcho}},
     {Place::Night, {42, 60, 2500, 0.15, 0.08, kWoodEcho}},
     {Place::Shore, {42, 60, 3000, 0.4, 0.15, kFieldEcho}},
     {Place::Lake, {42, 50, 2500, 0.2, 0.1, kWaterEcho}},
