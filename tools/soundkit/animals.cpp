@@ -77,14 +77,9 @@ Samples repeatCall(Random& random, const Call& call) {
                 0.0f);
     double t = 0.05;
     for (int i = 0; i < count; ++i) {
-        Voice voice = call.voice;
         // No two calls alike: each has its own length, pitch, contour and level, and the pauses
         // are uneven.
-        voice.seconds = random.jitter(voice.seconds, 0.3);
-        const double pitch = random.jitter(1.0, 0.12);
-        voice.startHz *= pitch * random.jitter(1.0, 0.05);
-        voice.peakHz *= pitch;
-        voice.endHz *= pitch * random.jitter(1.0, 0.05);
+        Voice voice = varied(random, call.voice, 0.3, 0.12);
         voice.peakAt = std::clamp(random.jitter(voice.peakAt, 0.3), 0.1, 0.9);
         addAt(out, t, renderVoice(random, voice), random.jitter(1.0, 0.3), false);
         t += voice.seconds +

@@ -104,13 +104,7 @@ Samples chestThump(Random& random, double hz, std::size_t length) {
 }
 
 Samples bark(Random& random, const Dog& dog) {
-    Voice voice = dog.bark;
-    // No two barks alike: each has its own length, pitch and contour.
-    voice.seconds = random.jitter(voice.seconds, 0.25);
-    const double pitch = random.jitter(1.0, 0.08);
-    voice.startHz *= pitch * random.jitter(1.0, 0.05);
-    voice.peakHz *= pitch;
-    voice.endHz *= pitch * random.jitter(1.0, 0.05);
+    Voice voice = varied(random, dog.bark, 0.25, 0.08);
     voice.subharmonic = std::clamp(random.jitter(voice.subharmonic, 0.3), 0.0, 0.9);
     Samples out = renderVoice(random, voice);
     Samples chest = chestThump(random, dog.chestHz, out.size());

@@ -76,4 +76,13 @@ Samples renderVoice(Random& random, const Voice& v) {
     return out;
 }
 
+Voice varied(Random& random, Voice voice, double lengthSpread, double pitchSpread) {
+    voice.seconds = random.jitter(voice.seconds, lengthSpread);
+    const double pitch = random.jitter(1.0, pitchSpread);
+    voice.startHz *= pitch * random.jitter(1.0, 0.05);
+    voice.peakHz *= pitch;
+    voice.endHz *= pitch * random.jitter(1.0, 0.05);
+    return voice;
+}
+
 } // namespace soundkit

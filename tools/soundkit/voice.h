@@ -33,4 +33,8 @@ struct Voice {
 
 Samples renderVoice(Random& random, const Voice& voice);
 
+// No two calls alike: the voice with its own length (within +-lengthSpread) and pitch (within
+// +-pitchSpread, its start and end a little more or less).
+Voice varied(Random& random, Voice voice, double lengthSpread, double pitchSpread);
+
 } // namespace soundkit
