@@ -31,7 +31,7 @@ const std::vector<SoundExpectation> kSounds{
     // Birds
     {"sparrow.wav", false, "songbird", 3000, 5500, {}, 3000, 5000},
     {"bird.wav", false, "songbird", 2500, 6500, {}},
-    {"bird1.wav", false, "songbird", 1500, 4000, {}},
+    {"bird1.wav", false, "songbird", 2500, 6500, {}},
     {"bird3.wav", false, "songbird", 2500, 6500, {}},
     {"bird4.wav", false, "songbird", 2500, 6500, {}},
     {"birdies.wav", false, "songbird", 2500, 6500, {}},

@@ -54,7 +54,10 @@ const std::vector<NaturalnessCategory> kCategories{
      {{"cricket2.wav", {}}, {"night.wav", {}}, {"jungle2.wav", {}}, {"swamp.wav", {}}}},
     {"songbirds",
      true,
-     {{F::CentroidHz, 0, 4200}, {F::Flatness, 0.001, 0.15}, {F::Kurtosis, 9, 36}},
+     {{F::CentroidHz, 0, 4200},
+      {F::Flatness, 0.001, 0.15},
+      {F::Kurtosis, 9, 36},
+      {F::Band800To3kDb, -25, -12}}, // the songs lie above 3 kHz
      {{"sparrow.wav", {}},
       {"bird.wav", {}},
       {"bird1.wav", {}},
@@ -68,29 +71,45 @@ const std::vector<NaturalnessCategory> kCategories{
      {{"moo3.wav", {{F::CentroidHz, 488, kInf}}},
       {"horse.wav", {{F::Below200Db, -27, -15}}},    // a chest under the whinny
       {"sheep.wav", {{F::Band8kTo16kDb, -38, -26}}}, // breath up to 16 kHz
-      {"dogbark1.wav", {{F::OnsetsPerSecond, 3.6, 9}}},
-      {"PUPPY2.wav", {{F::CentroidHz, 470, 1190}}},
-      {"OWL2.wav", {}},
-      {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}}},
-      {"seagull2.wav", {{F::CentroidHz, 1300, 1900}}},
+      // Barks with a body and without sharp peaks.
+      {"dogbark1.wav",
+       {{F::OnsetsPerSecond, 3.6, 9},
+        {F::CentroidHz, 470, 1190},
+        {F::CrestDb, 12, 14},
+        {F::Below200Db, -27, -15},
+        {F::Band200To800Db, -6, 0}}},
+      {"PUPPY2.wav",
+       {{F::CentroidHz, 470, 1190},
+        {F::CrestDb, 12, 14},
+        {F::Below200Db, -27, -15},
+        {F::Band200To800Db, -6, 0}}},
+      // Gulls call in runs.
+      {"seagulls_waves.wav", {{F::CentroidHz, 1300, 1900}, {F::OnsetsPerSecond, 3, 6.5}}},
+      {"seagull2.wav", {{F::CentroidHz, 1300, 1900}, {F::OnsetsPerSecond, 3, 6.5}}},
       {"rooster.wav", {}},
-      {"bullfrog.wav", {{F::CentroidHz, 900, 2100}}},
-      {"crowcaw.wav", {{F::Flatness, 0.004, 0.012}}}, // harsh but tonal caws
+      {"bullfrog.wav", {{F::CentroidHz, 900, 2100}, {F::Kurtosis, 3, 16}}}, // croaks, not clicks
+      {"crowcaw.wav", {{F::Flatness, 0.004, 0.012}}},                       // harsh but tonal caws
       {"cuckoo.wav", {{F::CentroidHz, 470, 570}}}}},
     {"thunder, foghorn, train, hooves and bells",
      true,
      {},
      {{"thunderrumble2.wav", {{F::Modulation05To2, -13, 0}}},
       {"foghornwav.wav", {{F::CentroidHz, 397, 452}, {F::OnsetsPerSecond, 0, 3}}}, // no buzz
-      {"railroad.wav", {{F::CentroidHz, 632, 762}}},
-      {"horse1.wav", {{F::Kurtosis, 8.5, 34}}},
-      {"BIGBEN.wav", {}}}}, // no real figures yet: measured and printed only
+      {"railroad.wav", {{F::CentroidHz, 632, 762}, {F::Below200Db, -47, -35}}},    // no rumble
+      {"horse1.wav", {{F::Kurtosis, 8.5, 34}, {F::OnsetsPerSecond, 13.5, 16}}},    // a canter
+      // A struck bell: a bright strike whose partials reach well above 3 kHz, then the hum.
+      {"BIGBEN.wav", {{F::Band3kTo8kDb, -13, -1}, {F::Band8kTo16kDb, -30, -18}}}}},
     {"ship's and car horns",
      true,
      {},
      {{"boatairhorn2.wav", {{F::CentroidHz, 400, 450}, {F::Below200Db, -15, -3}}},
       {"car2.wav", {{F::CentroidHz, 500, 600}}}}},
-    {"owl hoots", true, {{F::CentroidHz, 430, 515}, {F::Flatness, 0, 0.001}}, {{"owl.wav", {}}}},
+    // Nearly pure hoots. The great horned owl (OWL2) hoots lower than the tawny owl; its pitch is
+    // held by the kit checks' strongest peak.
+    {"owl hoots",
+     true,
+     {{F::Flatness, 0, 0.001}},
+     {{"owl.wav", {{F::CentroidHz, 430, 515}}}, {"OWL2.wav", {}}}},
     {"cicada", true, {{F::Below200Db, -40, -28}}, {{"CICADA3.wav", {}}}},
 };
 

@@ -1,4 +1,4 @@
-// Farm animals and dogs: calls built from the voice model (a call is one voice row, repeated with
+// Farm animals: calls built from the voice model (a call is one voice row, repeated with
 // small variations), the horse's whinny (a low voice with a falling whistle above it, trembling at
 // about 9 Hz) and hooves (short hits ringing modes at 200-600 Hz and 1.5-3 kHz).
 #include "filters.h"
@@ -70,53 +70,6 @@ constexpr Call kSheep{{0.9,
                       0.9,
                       kOpenAir,
                       11000};
-// A dog barks in runs, each bark sudden and harsh.
-constexpr Call kDog{{0.13,
-                     450,
-                     600,
-                     420,
-                     0.3,
-                     0,
-                     0,
-                     {900, 1800, 3000},
-                     {800, 1700, 2900},
-                     250,
-                     0.6,
-                     0.45,
-                     0.05,
-                     0.25,
-                     0.004,
-                     6,
-                     18},
-                    5,
-                    8,
-                    0.06,
-                    0.3,
-                    kOpenAir,
-                    7000};
-constexpr Call kPuppy{{0.2,
-                       800,
-                       900,
-                       600,
-                       0.15,
-                       0,
-                       0,
-                       {1100, 2200, 3500},
-                       {1000, 2000, 3300},
-                       200,
-                       0.3,
-                       0.5,
-                       0.04,
-                       0.15,
-                       0.015,
-                       2},
-                      3,
-                      6,
-                      0.15,
-                      0.8,
-                      kRoom,
-                      5000};
-
 Samples repeatCall(Random& random, const Call& call) {
     const int count = random.integer(call.fewest, call.most);
     Samples out(frames(count * (call.voice.seconds * 1.35 + call.longGap * 1.5) +
@@ -124,14 +77,9 @@ Samples repeatCall(Random& random, const Call& call) {
                 0.0f);
     double t = 0.05;
     for (int i = 0; i < count; ++i) {
-        Voice voice = call.voice;
         // No two calls alike: each has its own length, pitch, contour and level, and the pauses
         // are uneven.
-        voice.seconds = random.jitter(voice.seconds, 0.3);
-        const double pitch = random.jitter(1.0, 0.12);
-        voice.startHz *= pitch * random.jitter(1.0, 0.05);
-        voice.peakHz *= pitch;
-        voice.endHz *= pitch * random.jitter(1.0, 0.05);
+        Voice voice = varied(random, call.voice, 0.3, 0.12);
         voice.peakAt = std::clamp(random.jitter(voice.peakAt, 0.3), 0.1, 0.9);
         addAt(out, t, renderVoice(random, voice), random.jitter(1.0, 0.3), false);
         t += voice.seconds +
@@ -212,32 +160,38 @@ Samples whinny(Random& random, std::size_t) {
 
 // Hooves at a canter on firm ground: hard clops, about fourteen a second, each hit ringing ground
 // and hoof modes briefly, with the grit under the hoof scraping for a few milliseconds after it.
+// A hoof lands heel first and rolls onto its toe, so a clop is often two contacts a few
+// hundredths of a second apart, the second the softer.
+void clop(Samples& out, Random& random, double at, double level) {
+    const double pitch = random.jitter(1.0, 0.05);
+    const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.05, 1.0},
+                                     {random.range(400, 600) * pitch, 0.04, 0.6},
+                                     {random.range(1500, 2200) * pitch, 0.03, 0.3},
+                                     {random.range(2300, 3000) * pitch, 0.03, 0.2}}};
+    strike(out, at, modes, level, false);
+    Samples grit(frames(random.range(0.03, 0.05)));
+    const double decay = random.range(0.01, 0.02);
+    for (std::size_t i = 0; i < grit.size(); ++i)
+        grit[i] = float(random.gauss() * std::min(1.0, double(i) / kRate / 0.002) *
+                        std::exp(-double(i) / kRate / decay));
+    Biquad::bandpass(random.range(1500, 3500), 1.0).run(grit);
+    addAt(out, at + 0.002, grit, level * random.range(0.15, 0.3), false);
+}
+
 Samples hooves(Random& random, std::size_t) {
-    const double seconds = random.range(3, 4);
+    const double seconds = random.range(5, 6);
     Samples out(frames(seconds + 0.8), 0.0f);
     const double stride = random.range(0.27, 0.3);
     for (double t = 0.05; t < seconds; t += random.jitter(stride, 0.04)) {
         for (double offset :
              {0.0, random.range(0.06, 0.08), random.range(0.13, 0.15), random.range(0.2, 0.22)}) {
-            const double pitch = random.jitter(1.0, 0.05);
             const double level = random.jitter(1.0, 0.2);
-            const std::array<Mode, 4> modes{{{random.range(200, 350) * pitch, 0.05, 1.0},
-                                             {random.range(400, 600) * pitch, 0.04, 0.6},
-                                             {random.range(1500, 2200) * pitch, 0.03, 0.3},
-                                             {random.range(2300, 3000) * pitch, 0.03, 0.2}}};
-            strike(out, t + offset, modes, level, false);
-            Samples grit(frames(random.range(0.03, 0.05)));
-            const double decay = random.range(0.01, 0.02);
-            for (std::size_t i = 0; i < grit.size(); ++i)
-                grit[i] = float(random.gauss() * std::min(1.0, double(i) / kRate / 0.002) *
-                                std::exp(-double(i) / kRate / decay));
-            Biquad::bandpass(random.range(1500, 3500), 1.0).run(grit);
-            addAt(out, t + offset + 0.002, grit, level * random.range(0.15, 0.3), false);
+            clop(out, random, t + offset, level);
+            if (random.chance(0.25))
+                clop(out, random, t + offset + random.range(0.03, 0.045),
+                     level * random.range(0.4, 0.7));
         }
     }
-    // The yard around the horse: a faint outdoor air under the hits.
-    Samples air = pinkNoise(random, out.size(), 200, 6000);
-    mix(out, air, 0.04 * rms(out) / std::max(rms(air), 1e-9));
     Biquad::lowpass(5000).run(out);
     reverberate(out, kOpenAir, false);
     return out;
@@ -252,7 +206,6 @@ SoundRecipe callRow(std::string_view file, const Call& call) {
 std::vector<SoundRecipe> animalRecipes() {
     return {
         callRow("\\moo3.wav", kCow),          callRow("\\sheep.wav", kSheep),
-        callRow("\\dogbark1.wav", kDog),      callRow("\\PUPPY2.wav", kPuppy),
         {"\\rooster.wav", false, 0, rooster}, {"\\horse.wav", false, 0, whinny},
         {"\\horse1.wav", false, 0, hooves},
     };

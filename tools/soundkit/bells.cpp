@@ -1,9 +1,10 @@
 // Bells and clocks: the tower clock (Westminster quarters and the hour), the cuckoo clock and the
 // alarm ring. A church-style bell rings partials at fixed ratios to its strike note (hum 0.5,
 // prime 1, tierce 1.2, quint 1.5, nominal 2, upper partials 2.5, 3, 4 and inharmonic ones up to
-// twenty times the strike note, the higher the briefer), each a close doublet that
-// beats slowly; the hum rings longest. The alarm is an electromechanical bell: a clapper striking
-// two gongs 20-25 times a second, two seconds on, four off.
+// over thirty times the strike note, the higher the briefer), each a close doublet that beats
+// slowly. The strike is bright: its upper partials carry well above 3 kHz for a second or so
+// before the hum, which rings longest, is left. The alarm is an electromechanical bell: a clapper
+// striking two gongs 20-25 times a second, two seconds on, four off.
 #include "filters.h"
 #include "modes.h"
 #include "recipe.h"
@@ -20,21 +21,23 @@ struct Partial {
     double ratio, decaySeconds, level;
 };
 
-constexpr std::array<Partial, 15> kBellPartials{{{0.5, 7.0, 0.45},
+constexpr std::array<Partial, 17> kBellPartials{{{0.5, 7.0, 0.45},
                                                  {1.0, 5.0, 0.8},
                                                  {1.2, 4.0, 0.5},
                                                  {1.5, 2.5, 0.25},
                                                  {2.0, 3.0, 0.7},
-                                                 {2.5, 1.5, 0.3},
-                                                 {3.0, 1.0, 0.2},
-                                                 {4.0, 0.6, 0.12},
-                                                 {5.04, 0.5, 0.1},
-                                                 {6.12, 0.4, 0.08},
-                                                 {8.25, 0.3, 0.06},
-                                                 {10.6, 0.25, 0.08},
-                                                 {13.3, 0.2, 0.08},
-                                                 {16.9, 0.15, 0.07},
-                                                 {21.4, 0.12, 0.06}}};
+                                                 {2.5, 2.0, 0.35},
+                                                 {3.0, 1.8, 0.35},
+                                                 {4.0, 1.6, 0.35},
+                                                 {5.04, 1.5, 0.35},
+                                                 {6.12, 1.4, 0.35},
+                                                 {8.25, 1.3, 0.5},
+                                                 {10.6, 1.2, 0.5},
+                                                 {13.3, 1.0, 0.45},
+                                                 {16.9, 0.9, 0.4},
+                                                 {21.4, 0.8, 0.25},
+                                                 {26.8, 0.6, 0.2},
+                                                 {33.5, 0.5, 0.15}}};
 
 void ringBell(Samples& out, Random& random, double at, double strikeHz, double gain) {
     std::vector<Mode> modes;
@@ -77,8 +80,8 @@ Samples towerClock(Random& random, std::size_t) {
     t += crotchet;
     for (int h = 0; h < hours; ++h, t += 2.6)
         ringBell(out, random, t, kE3, 1.2);
-    Biquad::lowpass(12000).run(out);
-    reverberate(out, {3.0, 0.35, 5000, 2.0}, false);
+    Biquad::lowpass(16000).run(out);
+    reverberate(out, {3.0, 0.35, 7000, 2.0}, false);
     return out;
 }
 

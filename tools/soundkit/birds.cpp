@@ -9,6 +9,7 @@
 #include "syllable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace soundkit {
@@ -28,16 +29,17 @@ struct Songbird {
     double envelopePower = 2.5;     // higher makes each note swell and die faster
 };
 
-// Most songbirds sing between 2 and 4 kHz; the notes are short and loud with longer silences
-// between them, which is what makes a song sound plucked rather than droned.
+// Songbirds heard in a wood sing above 3 kHz (recordings of them hold little between 0.8 and
+// 3 kHz); the notes are short and loud with longer silences between them, which is what makes a
+// song sound plucked rather than droned.
 constexpr Songbird kSparrow{3, 6, 0.06, 0.15, 3000, 4300, 0.25, 0.1, 0.1, 0.3, false, 1};
-constexpr Songbird kTwitter{8, 16, 0.03, 0.08, 2200, 4000, 0.5, 0.2, 0.05, 0.2, false, 1};
-constexpr Songbird kWhistler{3,    6,   0.15,  0.35, 1500, 3200, 0.3, 0.15,
+constexpr Songbird kTwitter{8, 16, 0.03, 0.08, 3300, 4800, 0.5, 0.2, 0.05, 0.2, false, 1};
+constexpr Songbird kWhistler{3,    6,   0.15,  0.35, 2900, 4000, 0.3, 0.15,
                              0.25, 0.6, false, 1,    1.2,  0.5,  4};
-constexpr Songbird kTriller{6, 12, 0.05, 0.1, 2200, 3800, 0.15, 0.6, 0.04, 0.12, false, 1};
-constexpr Songbird kTitmouse{6,   10,   0.08, 0.13, 2400, 4000, 0.35,
+constexpr Songbird kTriller{6, 12, 0.05, 0.1, 3000, 4400, 0.15, 0.6, 0.04, 0.12, false, 1};
+constexpr Songbird kTitmouse{6,   10,   0.08, 0.13, 3300, 4600, 0.35,
                              0.0, 0.15, 0.3,  true, 1,    1.2,  0.5};
-constexpr Songbird kChorus{10, 18, 0.04, 0.12, 2000, 4000, 0.5, 0.3, 0.06, 0.3, false, 2};
+constexpr Songbird kChorus{10, 18, 0.04, 0.12, 3000, 4800, 0.5, 0.3, 0.06, 0.3, false, 2};
 
 // A syllable's level: mostly moderate, now and then much louder (a Pareto draw, clamped).
 double syllableLevel(Random& random) {
@@ -48,7 +50,7 @@ Syllable drawSyllable(Random& random, const Songbird& bird) {
     const double start = random.range(bird.lowHz, bird.highHz);
     const double glide = random.range(-bird.sweep, bird.sweep);
     Syllable s{random.range(bird.shortest, bird.longest), start,
-               std::clamp(start * (1 + glide), bird.lowHz * 0.8, bird.highHz * 1.2)};
+               std::clamp(start * (1 + glide), bird.lowHz * 0.9, bird.highHz * 1.2)};
     if (random.chance(bird.trillChance)) {
         s.trillHz = random.range(20, 60);
         s.trillDepth = random.range(0.03, 0.08);
@@ -83,22 +85,22 @@ Samples songbird(Random& random, const Songbird& bird, const Space& space) {
 }
 
 // Nightingale: phrases of repeated whistles with a crescendo, rapid trills and buzzes, each phrase
-// new, over 1.5-6 kHz.
+// new, over 3-6.5 kHz.
 Samples nightingale(Random& random, std::size_t) {
     Samples out(frames(9.0), 0.0f);
     double t = 0.05;
     for (int phrase = 0; phrase < 5; ++phrase) {
         const int kind = (phrase + random.integer(0, 2)) % 3;
         const int repeats = kind == 0 ? random.integer(4, 8) : random.integer(8, 20);
-        const double hz = random.range(1500, 4000);
+        const double hz = random.range(3200, 5000);
         for (int i = 0; i < repeats; ++i) {
             Syllable s{};
             if (kind == 0) // a repeated whistle swelling up
                 s = {random.range(0.12, 0.2), hz, hz * random.range(0.95, 1.1)};
             else if (kind == 1) // a rapid trill
-                s = {random.range(0.03, 0.05), hz * 1.3, hz * 0.8, 0, 0, 3};
+                s = {random.range(0.03, 0.05), hz * 1.3, hz * 0.95, 0, 0, 3};
             else // a buzz: a fast, deep trill
-                s = {random.range(0.06, 0.1), hz * 0.7, hz * 0.75, random.range(80, 120), 0.15};
+                s = {random.range(0.06, 0.1), hz * 1.05, hz * 1.1, random.range(80, 120), 0.15};
             s.rough = random.range(0.3, 0.9);
             s.breath = random.range(0.25, 0.5);
             s.envelopePower = 2.5;
@@ -109,7 +111,7 @@ Samples nightingale(Random& random, std::size_t) {
         // A closing flourish: one high up-sweep.
         addAt(out, t,
               renderSyllable(random,
-                             {0.12, 2500, random.range(4500, 6000), 0, 0, -3, 0.15, 0.6, 0.4}),
+                             {0.12, 3200, random.range(5000, 6500), 0, 0, -3, 0.15, 0.6, 0.4}),
               0.7, false);
         t += random.range(0.4, 0.8);
         if (t > 6.5) break;
@@ -145,18 +147,24 @@ Samples gullCall(Random& random, double seconds, double hz) {
 Samples gulls(Random& random, bool withWaves) {
     const double seconds = random.range(5, 7);
     Samples out(frames(seconds + 1.5), 0.0f);
-    // Gulls call in runs: a long cry, then a quick string of short "kek" calls, answered by others.
-    for (int gull = 0; gull < 2; ++gull) {
-        const double hz = random.range(900, 1400);
-        double t = 0.1 + gull * random.range(1.5, 2.5);
-        const int calls = random.integer(10, 16);
-        for (int i = 0; i < calls && t < seconds; ++i) {
-            const bool longCall = i == 0 || random.chance(0.12);
-            const double length = longCall ? random.range(0.35, 0.6) : random.range(0.05, 0.1);
-            addAt(out, t, gullCall(random, length, hz * random.jitter(1.0, 0.1)),
-                  (gull == 0 ? 1.0 : 0.6) * random.jitter(1.0, 0.3), false);
-            t += length + 0.18 + random.exponential(longCall ? 0.3 : 0.08);
+    // Gulls call in runs: a long cry, then a quick string of short "kek" calls, four or five a
+    // second; another gull answers with a run of its own, nearer or further off.
+    const std::array<double, 2> pitches{random.range(900, 1400), random.range(900, 1400)};
+    const std::array<double, 2> levels{1.0, 0.6};
+    std::size_t gull = 0;
+    for (double t = 0.1; t < seconds; t += random.range(0.1, 0.4)) {
+        const auto call = [&](double length) {
+            addAt(out, t, gullCall(random, length, pitches[gull] * random.jitter(1.0, 0.1)),
+                  levels[gull] * random.jitter(1.0, 0.3), false);
+            t += length;
+        };
+        call(random.range(0.35, 0.6));
+        t += random.range(0.05, 0.15);
+        for (int kek = random.integer(6, 12); kek > 0 && t < seconds; --kek) {
+            call(random.range(0.05, 0.1));
+            t += 0.09 + random.exponential(0.05);
         }
+        gull = random.chance(0.7) ? 1 - gull : gull;
     }
     reverberate(out, kOpenAir, false);
     if (withWaves) {
@@ -274,6 +282,7 @@ Samples tawnyOwl(Random& random, std::size_t) {
     return hoots(random, notes, 1500, kForest, 0.05);
 }
 
+// The great horned owl: a deeper "hoo, h'hoo, hoo, hoo", as pure as the tawny owl's.
 Samples greatHornedOwl(Random& random, std::size_t) {
     const double hz = random.range(280, 340);
     std::vector<Hoot> notes;
@@ -283,7 +292,7 @@ Samples greatHornedOwl(Random& random, std::size_t) {
         notes.push_back({t, length, hz * 1.03, hz * 0.97, i == 0 ? 0.8 : 1.0});
         t += length + (i == 0 ? 0.35 : 0.12);
     }
-    return hoots(random, notes, 1500, kForest, 0.9);
+    return hoots(random, notes, 1500, kForest, 0.15);
 }
 
 Samples loon(Random& random, std::size_t) {

@@ -4,11 +4,13 @@
 // and everything is heard at a distance, low-passed and in the open air.
 #include "doppler.h"
 #include "filters.h"
+#include "modes.h"
 #include "recipe.h"
 #include "reverb.h"
 #include "spectrum.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -96,32 +98,44 @@ const HornCall kAirHorn{
 const HornCall kCarHorn{{{415, 500}, 0.35, 0.01, 1500, 1.0, 0, 450, 6}, {0.05, 0.55}, kOpenAir, 0};
 
 // The train: its five-note horn blown on the approach, rail clacks in pairs (each wheel over a rail
-// joint) and rumble, all passing the listener.
+// joint) over the roar of wheels on rail, all passing the listener. A wheel striking a joint rings
+// the steel of wheel and rail (partials near 700 Hz, 1.6 kHz and 2.8 kHz), so the clatter is
+// tonal; the roar is heard from the trackside, where the ground swallows the rumble below 200 Hz.
+void railClack(Samples& source, Random& random, double at, double gain) {
+    const double pitch = random.jitter(1.0, 0.04);
+    const std::array<Mode, 3> steel{{{random.range(650, 780) * pitch, 0.12, 1.0},
+                                     {random.range(1500, 1700) * pitch, 0.08, 0.4},
+                                     {random.range(2600, 3000) * pitch, 0.06, 0.15}}};
+    strike(source, at, steel, gain * 0.35, false);
+    Samples knock(frames(0.02));
+    for (std::size_t i = 0; i < knock.size(); ++i)
+        knock[i] = float(random.gauss() * std::exp(-double(i) / 120.0));
+    Biquad::bandpass(random.range(450, 1000), 3).run(knock);
+    addAt(source, at, knock, gain, false);
+}
+
 Samples railroad(Random& random, std::size_t) {
     const double seconds = 14.0, speed = 22.0, nearest = 7.5;
     Samples source(frames(seconds + 2.0), 0.0f);
-    const Horn horn{{311, 370, 415, 494, 622}, 2.2, 0.08, 2500, 0.6, 0};
+    Horn horn{{311, 370, 415, 494, 622}, 2.2, 0.08, 1800, 0.6, 0};
     addAt(source, 1.5, blast(random, horn), 0.7, false);
-    addAt(source, 4.2, blast(random, {horn.notesHz, 1.2, 0.08, 2500, 0.6, 0}), 0.7, false);
-    // The roar of wheels on rail is broadband, from a rumble up to a steely hiss.
-    Samples rumble = pinkNoise(random, source.size(), 60, 1500);
-    mix(source, rumble, 0.12);
+    horn.blastSeconds = 1.2;
+    addAt(source, 4.2, blast(random, horn), 0.7, false);
+    Samples roar = pinkNoise(random, source.size(), 250, 1000);
+    mix(source, roar, 0.08);
     Samples hiss = pinkNoise(random, source.size(), 800, 5000);
-    mix(source, hiss, 0.05);
+    mix(source, hiss, 0.008);
     const double carLength = 20.0, bogieGap = 2.5;
     for (double car = 0; car < 200.0; car += carLength)
         for (double axle : {0.0, bogieGap, carLength - bogieGap, carLength})
             for (double joint = -300; joint < 300; joint += 25.0) {
                 const double t = (joint + car + axle) / speed + nearest;
-                if (t > 0 && t < seconds) {
-                    Samples clack(frames(0.02));
-                    for (std::size_t i = 0; i < clack.size(); ++i)
-                        clack[i] = float(random.gauss() * std::exp(-double(i) / 120.0));
-                    Biquad::bandpass(random.range(600, 1400), 3).run(clack);
-                    addAt(source, t, clack, 0.8 * std::exp(-std::fabs(joint) / 80.0), false);
-                }
+                if (t > 0 && t < seconds)
+                    railClack(source, random, t, 1.5 * std::exp(-std::fabs(joint) / 80.0));
             }
     Samples out = hearPass(source, {speed, 25.0, nearest}, seconds);
+    for (int stage = 0; stage < 3; ++stage)
+        Biquad::highpass(260).run(out);
     Biquad::lowpass(4000).run(out);
     fadeEnds(out, 0.5, 1.5);
     reverberate(out, kOpenAir, false);

@@ -18,9 +18,14 @@ Samples renderFrogCall(Random& random, const FrogCall& call) {
         const double x = t / call.seconds;
         phase += kTwoPi * pitch * (1.0 - 0.08 * x) * random.jitter(1.0, 0.01) / kRate;
         double source = std::exp(call.brightness * (std::cos(phase) - 1.0));
-        if (call.rasp > 0) source *= 1.0 + call.rasp * random.gauss();
+        // The rasp is breath through the throat: a steady hiss under the pulses, not spikes on
+        // them.
+        if (call.rasp > 0) source += call.rasp * random.gauss();
         const double pulses =
-            pulseHz > 0 ? std::pow(0.5 - 0.5 * std::cos(kTwoPi * pulseHz * t), 1.5) : 1.0;
+            pulseHz > 0
+                ? 1.0 - call.pulseDepth *
+                            (1.0 - std::pow(0.5 - 0.5 * std::cos(kTwoPi * pulseHz * t), 1.5))
+                : 1.0;
         const double envelope = std::min(1.0, x * 12.0) * std::pow(1.0 - x, 0.7);
         out[i] = float(source * pulses * envelope);
     }

@@ -17,13 +17,15 @@ struct FrogCall {
     double brightness;         // 1-20: how narrow the source pulses are
     double upperFormantHz = 0; // a second resonance, 0 for none
     double upperLevel = 0;
-    double rasp = 0; // noise riding on the source pulses, against the pulses themselves
+    double rasp = 0;       // breath noise under the source pulses, against their peak
+    double pulseDepth = 1; // how far the level sinks between the call's pulses, 0-1
 };
 
 inline constexpr FrogCall kBullfrog{100, 0.7, 14, 260, 2.5, 6};
 // Heard close by, a bullfrog's call also rings its eardrum-sized resonance near 1.4 kHz, which
-// carries most of what a listener hears; the pulses rasp.
-inline constexpr FrogCall kBullfrogNear{100, 0.7, 14, 260, 2.5, 150, 1400, 4.0, 0.6};
+// carries most of what a listener hears; breath rasps under the pulses, and the call sinks only
+// a little between them: it drones rather than clicks.
+inline constexpr FrogCall kBullfrogNear{100, 0.7, 14, 260, 2.5, 80, 1400, 10.0, 0.06, 0.25};
 inline constexpr FrogCall kTreeFrog{550, 0.22, 45, 1900, 4, 12};
 
 Samples renderFrogCall(Random& random, const FrogCall& call);

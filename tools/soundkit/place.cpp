@@ -35,7 +35,8 @@ constexpr Space kStormEcho{0.8, 0.0, 400, 2.0};
 
 const std::map<Place, PlaceBed> kBeds{
     {Place::Field, {42, 30, 1500, 0.1, 0.12, kFieldEcho}},
-    {Place::Wood, {42, 40, 5000, 0.6, 0.12, kWoodEcho}},
+    {Place::Paddock, {46, 30, 1500, 0.1, 0.12, kFieldEcho}},
+    {Place::Wood, {44, 40, 5000, 0.6, 0.12, kWoodEcho}},
     {Place::Night, {42, 60, 2500, 0.15, 0.08, kWoodEcho}},
     {Place::Shore, {42, 60, 3000, 0.4, 0.15, kFieldEcho}},
     {Place::Lake, {42, 50, 2500, 0.2, 0.1, kWaterEcho}},
@@ -67,10 +68,10 @@ const std::map<std::string, Place, std::less<>> kPlaces{
     {"\\moo3.wav", Place::Field},
     {"\\sheep.wav", Place::Field},
     {"\\dogbark1.wav", Place::Street},
-    {"\\PUPPY2.wav", Place::Street},
+    {"\\PUPPY2.wav", Place::Room},
     {"\\rooster.wav", Place::Field},
     {"\\horse.wav", Place::Field},
-    {"\\horse1.wav", Place::Field},
+    {"\\horse1.wav", Place::Paddock},
     {"\\DRIPS.wav", Place::Room},
     {"\\WHISKEY.wav", Place::Room},
     {"\\corkpop.wav", Place::Room},

@@ -14,6 +14,7 @@ namespace soundkit {
 
 enum class Place {
     Field,   // open country: moving air and a far-off rumble
+    Paddock, // the same country heard beside a loud, close sound (hooves on firm ground)
     Wood,    // under trees: leaves stirring over the air
     Night,   // still night air, very soft
     Shore,   // the sea far off along the beach

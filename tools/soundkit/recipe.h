@@ -30,6 +30,7 @@ std::vector<SoundRecipe> rainRecipes();
 std::vector<SoundRecipe> thunderRecipes();
 std::vector<SoundRecipe> birdRecipes();
 std::vector<SoundRecipe> animalRecipes();
+std::vector<SoundRecipe> dogRecipes();
 std::vector<SoundRecipe> objectRecipes();
 std::vector<SoundRecipe> bellRecipes();
 std::vector<SoundRecipe> engineRecipes();

@@ -7,7 +7,7 @@ std::vector<SoundRecipe> allRecipes() {
     std::vector<SoundRecipe> all;
     for (auto family : {fireRecipes, insectRecipes, wetlandRecipes, seaRecipes, shoreRecipes,
                         waterRecipes, rainRecipes, thunderRecipes, birdRecipes, animalRecipes,
-                        objectRecipes, bellRecipes, engineRecipes}) {
+                        dogRecipes, objectRecipes, bellRecipes, engineRecipes}) {
         auto rows = family();
         all.insert(all.end(), rows.begin(), rows.end());
     }

@@ -40,6 +40,7 @@ Samples renderVoice(Random& random, const Voice& v) {
     Samples out(frames(v.seconds));
     std::array<Svf, 3> formants{Svf(5), Svf(5), Svf(5)};
     double phase = 0, lastFlow = 0;
+    bool weakPulse = false;
     const double vibratoPhase = random.uniform() * kTwoPi;
     Wander pitchWander(30), levelWander(40);
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -51,8 +52,10 @@ Samples renderVoice(Random& random, const Voice& v) {
         const double vibrato =
             1.0 + v.vibratoDepth * std::sin(vibratoPhase + kTwoPi * v.vibratoHz * t);
         phase += hz * vibrato * (1.0 + v.jitter * pitchWander.next(random)) / kRate;
+        if (phase >= 1.0) weakPulse = !weakPulse;
         phase -= std::floor(phase);
-        const double flow = rosenberg(phase, v.openQuotient);
+        const double flow =
+            rosenberg(phase, v.openQuotient) * (weakPulse ? 1.0 - v.subharmonic : 1.0);
         const double source =
             (flow - lastFlow) * 20.0 + v.aspiration * random.gauss() * (0.3 + flow);
         lastFlow = flow;
@@ -71,6 +74,15 @@ Samples renderVoice(Random& random, const Voice& v) {
     if (v.brightnessDb != 0) Biquad::highShelf(1500, v.brightnessDb).run(out);
     normaliseRms(out);
     return out;
+}
+
+Voice varied(Random& random, Voice voice, double lengthSpread, double pitchSpread) {
+    voice.seconds = random.jitter(voice.seconds, lengthSpread);
+    const double pitch = random.jitter(1.0, pitchSpread);
+    voice.startHz *= pitch * random.jitter(1.0, 0.05);
+    voice.peakHz *= pitch;
+    voice.endHz *= pitch * random.jitter(1.0, 0.05);
+    return voice;
 }
 
 } // namespace soundkit

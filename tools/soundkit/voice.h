@@ -2,7 +2,7 @@
 // 0.45-0.6) with aspiration noise, through three formant resonators that may glide. The pitch
 // follows a start-peak-end contour with vibrato, and wanders from period to period (jitter) while
 // the level flickers (shimmer): real vocal folds never repeat exactly, and a voice without that
-// sounds like a synthesiser. Cow, sheep, dog, puppy, rooster and horse are rows of voice settings.
+// sounds like a synthesiser. Cow, sheep, dogs, rooster and horse are rows of voice settings.
 #pragma once
 
 #include "random.h"
@@ -26,8 +26,15 @@ struct Voice {
     double attackSeconds = 0.04; // a bark starts at once, a moo swells
     double brightnessDb = 6;     // lift of the upper harmonics above 1.5 kHz
     double fallDb = 0;           // how far the level sinks from the start to the end of the call
+    // Period doubling, the break of a voice pushed hard (a bark): every other pulse weaker by this
+    // share, which sounds the half pitch under the call.
+    double subharmonic = 0;
 };
 
 Samples renderVoice(Random& random, const Voice& voice);
+
+// No two calls alike: the voice with its own length (within +-lengthSpread) and pitch (within
+// +-pitchSpread, its start and end a little more or less).
+Voice varied(Random& random, Voice voice, double lengthSpread, double pitchSpread);
 
 } // namespace soundkit
