@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace sylvane::audio {
@@ -210,17 +211,25 @@ std::int64_t BedWalk::choosePlace(std::int64_t from, std::int64_t frames) noexce
 
 // The step of a stretch playing `frames` frames of material from `start`: the loop's own rate,
 // unless the material stands out; then the best of kRateCandidates random rates within
-// kRateSpread, the one farthest from every rate the same material was lately played at.
+// kRateSpread, the one farthest from the rates the same material was lately played at. The more
+// lately, the farther: a distance counts the less the more plays of that material came since, so
+// the last few plays lie well apart and older ones are still kept from coming back exactly.
 std::int64_t BedWalk::chooseStep(std::int64_t start, std::int64_t frames) noexcept {
     if (!map_ || !map_->standsOut(start, frames)) return kWholeStep;
+    constexpr std::int64_t kFullWeightPlays = 8;
+    const int kept = static_cast<int>(rated_.size());
     std::int64_t best = 0;
     std::int64_t bestApart = -1;
     for (int c = 0; c < kRateCandidates; ++c) {
         const std::int64_t drift = random_.below(2 * kMostDrift + 1) - kMostDrift;
-        std::int64_t apart = 2 * kMostDrift;
-        for (const Rated& rated : rated_) {
-            if (rated.frames > 0 && shared(start, frames, rated.start, rated.frames))
-                apart = std::min(apart, std::abs(drift - rated.drift));
+        std::int64_t apart = std::numeric_limits<std::int64_t>::max();
+        std::int64_t since = 0; // plays of the same material since, newest first
+        for (int k = 1; k <= kept; ++k) {
+            const Rated& rated = rated_[(ratedNext_ - k + kept) % kept];
+            if (rated.frames == 0 || !shared(start, frames, rated.start, rated.frames)) continue;
+            apart = std::min(apart, std::abs(drift - rated.drift) * (kFullWeightPlays + since) /
+                                        kFullWeightPlays);
+            ++since;
         }
         if (apart > bestApart) {
             best = drift;

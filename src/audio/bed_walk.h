@@ -14,12 +14,14 @@
 // A stretch that holds something standing out from the loop (join_map.h: a thunder strike in rain)
 // would be recognised each time the walk comes back to it, so each such stretch plays at a rate of
 // its own, up to kRateSpread faster or slower, chosen as far as it can be from the rates the same
-// material was lately played at: two plays of a strike that differ by even a few tenths of a
-// percent in rate no longer match sample for sample. The rest plays at its own rate, read
-// straight from the buffer, which costs least. The reads of a rated stretch fall between frames,
-// and the mixer interpolates them. Nor does a walk turn while what fades out stands out: the
-// stretch plays on, up to kLongestStretch more, until the strike has passed, so no strike is cut
-// off.
+// material was lately played at. Two plays of the kit's thunder strike match (30-s correlation)
+// 0.67 at the same rate, 0.46 at rates 0.1 % apart, 0.35 at 0.2 % and 0.09 at 1 %; ±3 % leaves room
+// for a few dozen plays of one strike to lie a few tenths of a percent apart, and half a semitone
+// either way is well within how much such sounds vary by themselves. The rest plays at its own
+// rate, read straight from the buffer, which costs least. The reads of a rated stretch fall
+// between frames, and the mixer interpolates them. Nor does a walk turn while what fades out
+// stands out: the stretch plays on, up to kLongestStretch more, until the strike has passed, so
+// no strike is cut off.
 //
 // A mono bed is heard wide by two such walks through the same buffer, A and B, at the same time,
 // chosen so that neither plays what the other has played in the last kApartFrames: the left
@@ -58,7 +60,7 @@ class BedWalk {
     static constexpr int kFractionBits = 32;
     static constexpr std::int64_t kWholeStep = std::int64_t{1} << kFractionBits;
     static constexpr double kRateSpread = 0.03; // ± a rated stretch's rate
-    static constexpr int kRateCandidates = 8;
+    static constexpr int kRateCandidates = 16;
 
     // One read of the buffer during a span: its frame at the span's start and how far it is on
     // towards the next one (2^-32 frames), how much faster than the mix rate it moves on (2^-32
@@ -137,7 +139,7 @@ class BedWalk {
     std::int64_t clock_ = 0; // frames walked since begin
     std::array<Played, 16> played_{};
     int playedNext_ = 0;
-    std::array<Rated, 16> rated_{};
+    std::array<Rated, 64> rated_{};
     int ratedNext_ = 0;
     float near_ = 1.0f; // how much of its own walk a channel hears
     float far_ = 0.0f;  // ... and of the other

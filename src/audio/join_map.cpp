@@ -52,9 +52,13 @@ JoinMap joinMapOf(const std::int16_t* samples, std::int64_t frames, int channels
             map.stretches[s][b] = halfDecibels(sums[b] / kJoinHop);
         levels[s] = 10.0 * std::log10((sums[0] + sums[1] + sums[2]) / kJoinHop + 1e-3);
     }
+    // Standing out takes both: loud against the loop's median, and rare in it (the crest of every
+    // wave stands out from the lull between waves, but waves come too often to be told apart).
     std::vector<double> sorted = levels;
-    std::nth_element(sorted.begin(), sorted.begin() + count / 2, sorted.end());
-    const double bound = sorted[count / 2] + kStandsOutDb;
+    std::sort(sorted.begin(), sorted.end());
+    const auto loudest = static_cast<std::size_t>(double(count) * (1.0 - kStandsOutShare));
+    const double bound = std::max(sorted[count / 2] + kStandsOutDb,
+                                  sorted[std::min<std::size_t>(loudest, count - 1)]);
     map.standing.resize(static_cast<std::size_t>(count));
     for (std::int64_t s = 0; s < count; ++s)
         map.standing[s] = levels[s] >= bound ? 1 : 0;

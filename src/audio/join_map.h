@@ -2,10 +2,10 @@
 // kJoinHop frames, worked out once when the loop is loaded. A bed's walk (bed_walk.h) joins one
 // stretch of the loop to another with a crossfade; with the map it picks, among a few random
 // places to go on from, the one whose level and spectrum come closest to what is fading out, so
-// the join is not heard. It also marks the stretches that stand out, kStandsOutDb or more above the
-// loop's median level (a thunder strike in rain): a walk plays those at a rate of their own each
-// time and does not turn in the middle of them. The map costs 4 bytes per kJoinHop frames: 0.05 %
-// of the samples.
+// the join is not heard. It also marks the stretches that stand out (a thunder strike in rain):
+// kStandsOutDb or more above the loop's median level and among its loudest kStandsOutShare. A walk
+// plays those at a rate of their own each time and does not turn in the middle of them. The map
+// costs 4 bytes per kJoinHop frames: 0.05 % of the samples.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@ namespace sylvane::audio {
 
 inline constexpr std::int64_t kJoinHop = 4096; // ≈ 93 ms at the mix rate
 inline constexpr double kStandsOutDb = 6.0;
+inline constexpr double kStandsOutShare = 0.02;
 
 struct JoinMap {
     // Per stretch: the level of each band in half decibels above -127 dBFS (0 for quieter).

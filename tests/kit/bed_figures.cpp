@@ -72,6 +72,8 @@ class WalkLog {
                 const int strand = reads[r].toLeft >= reads[r].toRight ? 0 : 1;
                 ++readsOf[strand];
                 if (keepRuns) note(reads[r], count);
+                readFrames += count;
+                if (reads[r].drift != 0) ratedFrames += count;
             }
             for (int s = 0; s < 2; ++s) {
                 const bool fading = readsOf[s] == 2;
@@ -90,6 +92,8 @@ class WalkLog {
 
     std::vector<Run> runs;
     std::vector<Join> joins;
+    std::int64_t readFrames = 0;  // frames read, summed over the reads
+    std::int64_t ratedFrames = 0; // ... of which at a rate of their own
 
   private:
     // A read continues a run when it reads on at the same rate from where the run left off.
@@ -348,6 +352,8 @@ BedFigures measureBed(const SampleBuffer& loop, std::uint64_t seed, double secon
     std::vector<Candidate> candidates =
         worstLags(alikeMaterial(plan.runs, loop.frames()), total, figures.mostAlikeSeconds);
     figures.mostAlikeSeconds /= kMixRate;
+    figures.ratedShare =
+        double(plan.ratedFrames) / double(std::max<std::int64_t>(1, plan.readFrames));
     plan = WalkLog(loop, seed);
 
     // Then the render, with the twin walk in step.

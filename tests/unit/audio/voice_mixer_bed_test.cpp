@@ -254,10 +254,12 @@ TEST(VoiceMixerBed, AStretchAtARateOfItsOwnIsInterpolatedBetweenFrames) {
 // for sample.
 TEST(BedWalk, WhatStandsOutPlaysAtANewRateEachTime) {
     SampleBuffer loop = noiseBuffer(40 * kMixRate, 8, 0.01f);
+    constexpr std::int64_t kBurstFrames = kMixRate / 4;
+    constexpr std::int64_t kReach = BedWalk::kLongestStretch + 2 * BedWalk::kFadeFrames + kMixRate;
     const std::int64_t bursts[] = {5 * kMixRate, 25 * kMixRate};
     for (const std::int64_t burst : bursts) {
         std::uint32_t state = 99;
-        for (std::int64_t t = burst; t < burst + kMixRate; ++t) {
+        for (std::int64_t t = burst; t < burst + kBurstFrames; ++t) {
             state = state * 1664525u + 1013904223u;
             loop.samples[t] = static_cast<std::int16_t>(static_cast<int>(state >> 16) / 4 - 8192);
         }
@@ -274,15 +276,21 @@ TEST(BedWalk, WhatStandsOutPlaysAtANewRateEachTime) {
         const int n = walk.reads(count, reads);
         for (int r = 0; r < n; ++r) {
             const BedWalk::Read& read = reads[r];
+            const std::int64_t material =
+                (count * (BedWalk::kWholeStep + read.drift)) >> BedWalk::kFractionBits;
+            const auto ahead = [&](std::int64_t frame) {
+                return ((frame - read.frame) % loop.frames() + loop.frames()) % loop.frames();
+            };
             for (int b = 0; b < 2; ++b) {
-                const std::int64_t middle = bursts[b] + kMixRate / 2;
-                if (read.frame <= middle && middle < read.frame + count)
-                    drifts[b].push_back(read.drift);
+                if (ahead(bursts[b] + kBurstFrames / 2) < material) drifts[b].push_back(read.drift);
             }
+            // A stretch that reaches a burst anywhere in its material plays at a rate of its own:
+            // its reads lie within a stretch, its fades and a second (the rate, a turn put off
+            // past the burst) of the burst. Between the bursts lie more than four quiet seconds.
             const bool nearBurst =
                 std::any_of(std::begin(bursts), std::end(bursts), [&](std::int64_t burst) {
-                    return read.frame + 2 * BedWalk::kLongestStretch > burst &&
-                           read.frame < burst + kMixRate + 2 * BedWalk::kLongestStretch;
+                    return ahead(burst) < kReach ||
+                           ahead(burst) > loop.frames() - kBurstFrames - kReach;
                 });
             if (!nearBurst && read.drift != 0) ++quietRated;
         }
