@@ -39,8 +39,8 @@ void sylvaneMixerRecording(benchmark::State& state) {
 }
 
 void sylvaneMixerBeds(benchmark::State& state) {
-    const auto scene =
-        sylvane::bench::makeSylvaneScene(static_cast<int>(state.range(0)), false, true);
+    const auto scene = sylvane::bench::makeSylvaneScene(static_cast<int>(state.range(0)), false,
+                                                        sylvane::bench::Beds::Walked);
     renderScene(state, scene.get());
 }
 

@@ -1,8 +1,9 @@
 // Renders a number of frames of the benchmark scene with one mixer, for counting instructions
 // under callgrind (see mixer_instructions.sh, which subtracts two runs of different lengths so
 // that setting the scene up drops out).
-//   mixer_instructions sylvane|sylvane-beds|openal VOICES FRAMES
-// (sylvane-beds: every voice a bed, walking its loop and heard wide)
+//   mixer_instructions sylvane|sylvane-beds|sylvane-rated|openal VOICES FRAMES
+// (sylvane-beds: every voice a bed, walking its loop and heard wide; sylvane-rated: beds whose
+// every stretch plays at a rate of its own)
 #include "mixer_scenes.h"
 
 #include <cstdio>
@@ -12,16 +13,21 @@
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fputs("usage: mixer_instructions sylvane|sylvane-beds|openal VOICES FRAMES\n", stderr);
+        std::fputs(
+            "usage: mixer_instructions sylvane|sylvane-beds|sylvane-rated|openal VOICES FRAMES\n",
+            stderr);
         return 2;
     }
     const std::string mixer = argv[1];
     const int voices = std::atoi(argv[2]);
     const long frames = std::atol(argv[3]);
-    const auto scene =
-        mixer == "openal"
-            ? sylvane::bench::makeOpenAlScene(voices)
-            : sylvane::bench::makeSylvaneScene(voices, false, mixer == "sylvane-beds");
+    const auto scene = mixer == "openal"
+                           ? sylvane::bench::makeOpenAlScene(voices)
+                           : sylvane::bench::makeSylvaneScene(
+                                 voices, false,
+                                 mixer == "sylvane-beds"    ? sylvane::bench::Beds::Walked
+                                 : mixer == "sylvane-rated" ? sylvane::bench::Beds::Rated
+                                                            : sylvane::bench::Beds::None);
     if (!scene) return 1;
     std::vector<std::int16_t> block(2 * 1024);
     long checksum = 0;

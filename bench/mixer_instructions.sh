@@ -2,7 +2,8 @@
 # Instructions per stereo output frame of our voice mixer and of OpenAL Soft rendering the same
 # scene (8, 16 and 57 looping voices), counted by valgrind's callgrind; ours also with every voice
 # a bed (walking its loop in a changing order, heard wide by two walks), as the program plays
-# beds. Each figure is the
+# beds, and with every stretch of every bed at a rate of its own (interpolated), the dearest a bed
+# can be. Each figure is the
 # difference between a long and a short run divided by the extra frames, so building the scene
 # and starting the process drop out. Usage: bench/mixer_instructions.sh [build folder]
 set -euo pipefail
@@ -26,11 +27,12 @@ perFrame() {
     echo $(( (second - first) / (long - short) ))
 }
 
-printf '%-8s %16s %16s %16s %8s\n' voices sylvane/frame beds/frame openal/frame ratio
+printf '%-8s %16s %16s %16s %16s %8s\n' voices sylvane/frame beds/frame rated/frame openal/frame ratio
 for voices in 8 16 57; do
     ours="$(perFrame sylvane "$voices")"
     beds="$(perFrame sylvane-beds "$voices")"
+    rated="$(perFrame sylvane-rated "$voices")"
     theirs="$(perFrame openal "$voices")"
-    printf '%-8s %16s %16s %16s %8s\n' "$voices" "$ours" "$beds" "$theirs" \
+    printf '%-8s %16s %16s %16s %16s %8s\n' "$voices" "$ours" "$beds" "$rated" "$theirs" \
         "$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.3f", a / b }')"
 done

@@ -41,7 +41,7 @@ int panOf(int voice) {
 
 class SylvaneScene final : public MixerScene {
   public:
-    SylvaneScene(int voices, bool recording, bool beds)
+    SylvaneScene(int voices, bool recording, Beds beds)
         : mixer_(std::make_unique<audio::VoiceMixer>()) {
         if (recording) {
             tap_ = std::make_unique<audio::CaptureTap>();
@@ -51,8 +51,9 @@ class SylvaneScene final : public MixerScene {
         for (int v = 0; v < voices; ++v) {
             audio::SampleBuffer& loop =
                 buffers_.emplace_back(audio::SampleBuffer{1, voiceSamples(v)});
-            if (beds) {
+            if (beds != Beds::None) {
                 loop.joins = audio::joinMapOf(loop.samples.data(), loop.frames(), 1);
+                if (beds == Beds::Rated) loop.joins.standing.assign(loop.joins.standing.size(), 1);
                 mixer_->attach(v, &loop, v);
             } else {
                 mixer_->attach(v, &loop);
@@ -117,7 +118,7 @@ class OpenAlScene final : public MixerScene {
 
 } // namespace
 
-std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording, bool beds) {
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording, Beds beds) {
     return std::make_unique<SylvaneScene>(voices, recording, beds);
 }
 

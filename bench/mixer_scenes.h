@@ -17,10 +17,15 @@ class MixerScene {
     virtual void render(std::span<std::int16_t> interleavedStereo) = 0;
 };
 
+// How the voices play: plain loops; beds, as the program plays its background loops (walking the
+// loop, heard wide by two walks); or beds whose every stretch stands out, so that every read is
+// interpolated at a rate of its own (the dearest a bed can be).
+enum class Beds { None, Walked, Rated };
+
 // recording: the recorder's capture tap takes every block (its ring emptied after each render,
-// as the user-interface thread does). beds: every voice is a bed, as the program plays its
-// background loops (walking its loop, heard wide by two walks).
-std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording = false, bool beds = false);
+// as the user-interface thread does).
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording = false,
+                                             Beds beds = Beds::None);
 // Null, with a message on stderr, when OpenAL Soft's loopback device is not available.
 std::unique_ptr<MixerScene> makeOpenAlScene(int voices);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sylvane::audio {
 
@@ -36,6 +37,7 @@ JoinMap joinMapOf(const std::int16_t* samples, std::int64_t frames, int channels
     }
     const std::int64_t count = frames / kJoinHop;
     map.stretches.resize(static_cast<std::size_t>(count));
+    std::vector<double> levels(static_cast<std::size_t>(count));
     for (std::int64_t s = 0; s < count; ++s) {
         double sums[3] = {0.0, 0.0, 0.0};
         for (std::int64_t t = s * kJoinHop; t < (s + 1) * kJoinHop; ++t) {
@@ -48,7 +50,18 @@ JoinMap joinMapOf(const std::int16_t* samples, std::int64_t frames, int channels
         }
         for (int b = 0; b < 3; ++b)
             map.stretches[s][b] = halfDecibels(sums[b] / kJoinHop);
+        levels[s] = 10.0 * std::log10((sums[0] + sums[1] + sums[2]) / kJoinHop + 1e-3);
     }
+    // Standing out takes both: loud against the loop's median, and rare in it (the crest of every
+    // wave stands out from the lull between waves, but waves come too often to be told apart).
+    std::vector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const auto loudest = static_cast<std::size_t>(double(count) * (1.0 - kStandsOutShare));
+    const double bound = std::max(sorted[count / 2] + kStandsOutDb,
+                                  sorted[std::min<std::size_t>(loudest, count - 1)]);
+    map.standing.resize(static_cast<std::size_t>(count));
+    for (std::int64_t s = 0; s < count; ++s)
+        map.standing[s] = levels[s] >= bound ? 1 : 0;
     return map;
 }
 
@@ -65,6 +78,17 @@ float JoinMap::distance(std::int64_t from, std::int64_t to, std::int64_t frames)
     }
     // Half decibels, summed over the stretches: the mean difference per band, added up.
     return float(std::abs(sums[0]) + std::abs(sums[1]) + std::abs(sums[2])) / (2.0f * float(hops));
+}
+
+bool JoinMap::standsOut(std::int64_t from, std::int64_t frames) const noexcept {
+    if (standing.empty()) return false;
+    const auto count = static_cast<std::int64_t>(standing.size());
+    const std::int64_t first = from / kJoinHop;
+    const std::int64_t last = (from + std::max<std::int64_t>(frames, 1) - 1) / kJoinHop;
+    for (std::int64_t h = first; h <= last; ++h) {
+        if (standing[static_cast<std::size_t>(h % count)] != 0) return true;
+    }
+    return false;
 }
 
 } // namespace sylvane::audio

@@ -103,6 +103,67 @@ void mixWalkSpan(const WalkGains* reads, std::size_t count, float* __restrict le
     }
 }
 
+// Adds count frames of one read of a bed that falls between frames or moves on at a rate of its
+// own: each frame is interpolated between the frame the read is on (source) and the next (next:
+// source's neighbour, or the buffer's first frame for a span of one frame at its end). The span
+// goes in runs over which the read stays the same whole number of frames ahead of the output, so
+// each run reads its two frames as plain consecutive samples and vectorises like the other spans;
+// fraction is how far the read is on towards next, drift how much faster than one frame per frame
+// it moves (both in 2^-32 frames), exactly as the walk counts them.
+template <int Channels, bool Ramping>
+void mixRatedSpan(const WalkGains& read, const std::int16_t* next, std::uint32_t fraction,
+                  std::int32_t drift, std::size_t count, float* __restrict left,
+                  float* __restrict right) {
+    constexpr float kPerFraction = 1.0f / 4294967296.0f;
+    constexpr std::int64_t kWhole = std::int64_t{1} << 32;
+    const std::int16_t* source = read.source;
+    const int frames = static_cast<int>(count);
+    std::int64_t at = fraction;
+    for (int done = 0; done < frames;) {
+        int run = frames - done;
+        if (drift > 0) run = std::min<std::int64_t>(run, (kWhole - 1 - at) / drift + 1);
+        if (drift < 0) run = std::min<std::int64_t>(run, at / -std::int64_t{drift} + 1);
+        const std::int16_t* __restrict a = source;
+        const std::int16_t* __restrict b = next;
+        const float from = float(at) * kPerFraction;
+        const float slope = float(drift) * kPerFraction;
+        float* __restrict intoLeft = left + done;
+        float* __restrict intoRight = right + done;
+        for (int i = 0; i < run; ++i) {
+            float gainLeft = read.left, gainRight = read.right;
+            if constexpr (Ramping) {
+                const float frame = float(done + i);
+                gainLeft += frame * read.stepLeft;
+                gainRight += frame * read.stepRight;
+            }
+            const float weight = from + float(i) * slope;
+            const float firstLeft = a[Channels * i];
+            const float sampleLeft = firstLeft + weight * (float(b[Channels * i]) - firstLeft);
+            float sampleRight = sampleLeft;
+            if constexpr (Channels == 2) {
+                const float firstRight = a[Channels * i + 1];
+                sampleRight = firstRight + weight * (float(b[Channels * i + 1]) - firstRight);
+            }
+            intoLeft[i] += sampleLeft * gainLeft;
+            intoRight[i] += sampleRight * gainRight;
+        }
+        // Where the run ends the read has crossed into the next frame (or back into the one
+        // before).
+        at += std::int64_t{run} * drift;
+        const std::int64_t crossed = at >= kWhole ? 1 : (at < 0 ? -1 : 0);
+        at -= crossed * kWhole;
+        source += Channels * (run + crossed);
+        next += Channels * (run + crossed);
+        done += run;
+    }
+}
+
+using MixRatedSpan = void (*)(const WalkGains&, const std::int16_t*, std::uint32_t, std::int32_t,
+                              std::size_t, float*, float*);
+// [channels - 1][ramping]
+constexpr MixRatedSpan kMixRatedSpans[2][2] = {{mixRatedSpan<1, false>, mixRatedSpan<1, true>},
+                                               {mixRatedSpan<2, false>, mixRatedSpan<2, true>}};
+
 using MixWalkSpan = void (*)(const WalkGains*, std::size_t, float*, float*);
 // [channels - 1][reads - 1][ramping]
 constexpr MixWalkSpan kMixWalkSpans[2][2][2] = {
@@ -350,7 +411,9 @@ void VoiceMixer::mixWalk(Voice& voice, std::size_t frames) noexcept {
             const float steps = ramping ? float(count) : 0.0f;
             const StereoGains to = {from.left + voice.step.left * steps,
                                     from.right + voice.step.right * steps};
+            // Reads on whole frames at the loop's own rate go two to a pass; the others one each.
             std::array<WalkGains, BedWalk::kMaxReads> gains;
+            int plain = 0;
             bool moving = ramping;
             const float perFrame = 1.0f / float(count);
             for (int r = 0; r < readCount; ++r) {
@@ -359,12 +422,22 @@ void VoiceMixer::mixWalk(Voice& voice, std::size_t frames) noexcept {
                 const float startRight = from.right * read.shareFrom * read.toRight * kSampleScale;
                 const float endLeft = to.left * read.shareTo * read.toLeft * kSampleScale;
                 const float endRight = to.right * read.shareTo * read.toRight * kSampleScale;
-                gains[r] = {voice.samples + read.frame * voice.channels, startLeft, startRight,
-                            (endLeft - startLeft) * perFrame, (endRight - startRight) * perFrame};
-                moving = moving || read.shareFrom != read.shareTo;
+                const WalkGains readGains = {voice.samples + read.frame * voice.channels, startLeft,
+                                             startRight, (endLeft - startLeft) * perFrame,
+                                             (endRight - startRight) * perFrame};
+                const bool shareMoves = read.shareFrom != read.shareTo;
+                if (read.drift == 0 && read.fraction == 0) {
+                    gains[plain++] = readGains;
+                    moving = moving || shareMoves;
+                    continue;
+                }
+                const std::int64_t next = read.frame + 1 == voice.frames ? 0 : read.frame + 1;
+                kMixRatedSpans[voice.channels - 1][ramping || shareMoves](
+                    readGains, voice.samples + next * voice.channels, read.fraction, read.drift,
+                    static_cast<std::size_t>(count), left_.data() + done, right_.data() + done);
             }
-            for (int r = 0; r < readCount; r += 2) {
-                const int pair = std::min(2, readCount - r);
+            for (int r = 0; r < plain; r += 2) {
+                const int pair = std::min(2, plain - r);
                 kMixWalkSpans[voice.channels - 1][pair - 1][moving](
                     gains.data() + r, static_cast<std::size_t>(count), left_.data() + done,
                     right_.data() + done);

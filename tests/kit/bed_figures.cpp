@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Run {
     std::int64_t at;    // output frame
     std::int64_t frame; // loop frame
     std::int64_t frames;
+    std::int32_t drift; // the read's rate less one, in 2^-32 frames per frame
 };
 
 struct Join {
@@ -41,6 +43,17 @@ struct Join {
     std::int64_t start;
     std::int64_t end;
 };
+
+// The loop frames a run reads in its first `frames` frames.
+std::int64_t materialOf(const Run& run, std::int64_t frames) {
+    return frames + ((frames * run.drift) >> BedWalk::kFractionBits);
+}
+
+// Output frames a run takes to read `material` frames of the loop.
+std::int64_t outputOf(const Run& run, std::int64_t material) {
+    return std::llround(double(material) * double(BedWalk::kWholeStep) /
+                        double(BedWalk::kWholeStep + run.drift));
+}
 
 // Follows a walk span by span: the runs of consecutive frames each read plays, and the fades.
 class WalkLog {
@@ -58,7 +71,9 @@ class WalkLog {
             for (int r = 0; r < n; ++r) {
                 const int strand = reads[r].toLeft >= reads[r].toRight ? 0 : 1;
                 ++readsOf[strand];
-                if (keepRuns) note(reads[r].frame, count);
+                if (keepRuns) note(reads[r], count);
+                readFrames += count;
+                if (reads[r].drift != 0) ratedFrames += count;
             }
             for (int s = 0; s < 2; ++s) {
                 const bool fading = readsOf[s] == 2;
@@ -77,17 +92,21 @@ class WalkLog {
 
     std::vector<Run> runs;
     std::vector<Join> joins;
+    std::int64_t readFrames = 0;  // frames read, summed over the reads
+    std::int64_t ratedFrames = 0; // ... of which at a rate of their own
 
   private:
-    void note(std::int64_t frame, std::int64_t count) {
+    // A read continues a run when it reads on at the same rate from where the run left off.
+    void note(const BedWalk::Read& read, std::int64_t count) {
         for (std::size_t k = runs.size(); k > 0 && k + 8 > runs.size(); --k) {
             Run& run = runs[k - 1];
-            if (run.at + run.frames == clock_ && (run.frame + run.frames) % loopFrames_ == frame) {
+            if (run.at + run.frames == clock_ && run.drift == read.drift &&
+                (run.frame + materialOf(run, run.frames)) % loopFrames_ == read.frame) {
                 run.frames += count;
                 return;
             }
         }
-        runs.push_back({clock_, frame, count});
+        runs.push_back({clock_, read.frame, count, read.drift});
     }
 
     BedWalk walk_;
@@ -105,6 +124,15 @@ struct Alike {
     std::int64_t frames;
 };
 
+// Runs at two rates meet the same material at a lag that drifts; the lag taken is where they meet
+// it first, and they count as alike only while the lag has drifted by less than a millisecond.
+std::int64_t alignedFrames(const Run& a, const Run& b) {
+    const std::int64_t apart = std::abs(std::int64_t{a.drift} - std::int64_t{b.drift});
+    constexpr std::int64_t kAligned = kMixRate / 1000;
+    return apart == 0 ? std::numeric_limits<std::int64_t>::max()
+                      : kAligned * BedWalk::kWholeStep / apart;
+}
+
 std::vector<Alike> alikeMaterial(const std::vector<Run>& runs, std::int64_t loopFrames) {
     std::vector<Alike> alike;
     const auto wrapped = [loopFrames](std::int64_t x) {
@@ -112,20 +140,27 @@ std::vector<Alike> alikeMaterial(const std::vector<Run>& runs, std::int64_t loop
     };
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Run& a = runs[i];
+        const std::int64_t aMaterial = materialOf(a, a.frames);
         for (std::size_t j = i + 1; j < runs.size(); ++j) {
             const Run& b = runs[j];
+            const std::int64_t bMaterial = materialOf(b, b.frames);
+            const std::int64_t aligned = alignedFrames(a, b);
             // b's material starting inside a's, and a's starting inside b's.
             const std::int64_t intoA = wrapped(b.frame - a.frame);
-            if (intoA < a.frames) {
-                const std::int64_t lag = b.at - (a.at + intoA);
+            if (intoA < aMaterial) {
+                const std::int64_t aAt = a.at + outputOf(a, intoA);
+                const std::int64_t lag = b.at - aAt;
                 if (lag > kApart)
-                    alike.push_back({lag, a.at + intoA, std::min(a.frames - intoA, b.frames)});
+                    alike.push_back(
+                        {lag, aAt, std::min({a.at + a.frames - aAt, b.frames, aligned})});
             }
             const std::int64_t intoB = wrapped(a.frame - b.frame);
-            if (intoB > 0 && intoB < b.frames) {
-                const std::int64_t lag = b.at + intoB - a.at;
+            if (intoB > 0 && intoB < bMaterial) {
+                const std::int64_t bAt = b.at + outputOf(b, intoB);
+                const std::int64_t lag = bAt - a.at;
                 if (lag > kApart)
-                    alike.push_back({lag, a.at, std::min(b.frames - intoB, a.frames)});
+                    alike.push_back(
+                        {lag, a.at, std::min({b.at + b.frames - bAt, a.frames, aligned})});
             }
         }
     }
@@ -317,6 +352,8 @@ BedFigures measureBed(const SampleBuffer& loop, std::uint64_t seed, double secon
     std::vector<Candidate> candidates =
         worstLags(alikeMaterial(plan.runs, loop.frames()), total, figures.mostAlikeSeconds);
     figures.mostAlikeSeconds /= kMixRate;
+    figures.ratedShare =
+        double(plan.ratedFrames) / double(std::max<std::int64_t>(1, plan.readFrames));
     plan = WalkLog(loop, seed);
 
     // Then the render, with the twin walk in step.

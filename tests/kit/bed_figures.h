@@ -7,8 +7,9 @@
 // 30-s stretches more than 60 s later. Hours of output cannot be compared at every pair of lags, so
 // the lags are found from the walk itself: a twin of the voice's walk, with the same seed, logs
 // which material of the loop is read when (it is checked against the mixer's position after every
-// block), and every lag at which the same material plays again is a candidate; the stretches
-// holding the most of it at one lag are then correlated on the rendered samples.
+// block), and every lag at which the same material plays again is a candidate (material played at
+// two rates counts only for as long as the two stay within a millisecond of each other); the
+// stretches holding the most of it at one lag are then correlated on the rendered samples.
 //
 // A join is a crossfade: its level step is the change of the 10-ms level from just before the
 // fade to just after it, its spectral distance the root-mean-square change of the 1/3-octave
@@ -30,6 +31,7 @@ struct BedFigures {
     double worstRepeat = 0;      // worst 30-s correlation with a stretch more than 60 s away
     double mostAlikeSeconds = 0; // most seconds of the same material at one lag within 30 s
     double straightRound = 0;    // the same figure when the loop plays straight round
+    double ratedShare = 0;       // of the frames read, those read at a rate of their own
     int joins = 0;
     double joinLevelP99 = 0, loopLevelP99 = 0;        // dB
     double joinSpectrumP99 = 0, loopSpectrumP99 = 0;  // dB

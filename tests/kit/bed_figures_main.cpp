@@ -35,9 +35,9 @@ int main(int argc, char** argv) {
             seconds = std::atof(argv[a]);
     }
     std::printf("Each bed alone for %.0f s of virtual time.\n", seconds);
-    std::printf("%-20s %6s %9s %7s %7s %6s %6s %6s %5s %11s %5s %11s %5s %8s %6s\n", "bed",
-                "loop s", "straight", "repeat", "alike s", "width", "R-L dB", "joins", "",
-                "level p99", "over", "spectr p99", "over", "echo ms", "echo");
+    std::printf("%-20s %6s %9s %7s %7s %7s %6s %6s %6s %5s %11s %5s %11s %5s %8s %6s\n", "bed",
+                "loop s", "straight", "repeat", "alike s", "rated %", "width", "R-L dB", "joins",
+                "", "level p99", "over", "spectr p99", "over", "echo ms", "echo");
     int misses = 0;
     std::set<std::string> seen;
     for (const CatalogueEntry& entry : catalogue()) {
@@ -51,12 +51,12 @@ int main(int argc, char** argv) {
         }
         const kitcheck::BedFigures f = kitcheck::measureBed(*wave.buffer, entry.number, seconds);
         const bool thunder = entry.file == "\\thunder_rain.wav";
-        std::printf("%-20s %6.1f %9.3f %7.3f %7.1f %6.3f %+6.2f %6d %5s %5.2f/%5.2f %5.3f "
+        std::printf("%-20s %6.1f %9.3f %7.3f %7.1f %7.1f %6.3f %+6.2f %6d %5s %5.2f/%5.2f %5.3f "
                     "%5.2f/%5.2f %5.3f %8.0f %6.3f\n",
                     path.filename().c_str(), f.seconds, f.straightRound, f.worstRepeat,
-                    f.mostAlikeSeconds, f.width, f.balanceDb, f.joins, "", f.joinLevelP99,
-                    f.loopLevelP99, f.joinsOverLevel, f.joinSpectrumP99, f.loopSpectrumP99,
-                    f.joinsOverSpectrum, f.echoPeakMs, f.echoRatio);
+                    f.mostAlikeSeconds, 100 * f.ratedShare, f.width, f.balanceDb, f.joins, "",
+                    f.joinLevelP99, f.loopLevelP99, f.joinsOverLevel, f.joinSpectrumP99,
+                    f.loopSpectrumP99, f.joinsOverSpectrum, f.echoPeakMs, f.echoRatio);
         const struct {
             bool held;
             const char* what;
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     }
     std::printf("straight: the worst 30-s correlation when the loop plays straight round; repeat: "
                 "the same for the bed; alike s: the most seconds of the same material at one lag "
-                "within 30 s; level and spectr p99: the joins' 99th percentile / the loop's own "
+                "within 30 s; rated %: the share of what was read at a rate of its own; level and "
+                "spectr p99: the joins' 99th percentile / the loop's own "
                 "(dB), over: the share of joins above the loop's; echo: the onset envelopes' "
                 "largest cross-correlation from 50 ms to 10 s over their peak.\n");
     return check && misses > 0 ? 1 : 0;

@@ -1,7 +1,8 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
 // restarts, the output fade and level, the soft clip and the capture tap, frames skipped after the
 // device slept, rendered to float and to 16-bit output; beds walking their loops (turning, fading,
-// choosing where to go on) and heard wide, stereo beds too; and the recorder's capture
+// choosing where to go on and at what rate, interpolating what plays at a rate of its own) and
+// heard wide, stereo beds too; and the recorder's capture
 // device recording the mix and playing it back.
 #include "allocation_counter.h"
 #include "audio/capture_device.h"
@@ -92,6 +93,11 @@ TEST(RenderPath, WalkingBedsRenderWithoutAllocating) {
     for (int v = 0; v < kBeds; ++v) {
         // Two-second loops walk in half-second to one-second stretches: many turns in a round.
         SampleBuffer loop = audio::testing::noiseBuffer(2 * kMixRate + 331 * v, v, 0.2f);
+        if (v % 3 == 1) { // a loud burst that stands out, played at a rate of its own
+            const auto from = loop.samples.begin() + loop.frames() / 2;
+            std::transform(from, from + kMixRate / 4, from,
+                           [](std::int16_t x) { return static_cast<std::int16_t>(4 * x); });
+        }
         if (v % 5 == 4) { // a stereo bed
             const std::vector<std::int16_t> mono = loop.samples;
             loop.channels = 2;

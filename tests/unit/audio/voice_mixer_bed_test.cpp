@@ -1,8 +1,9 @@
 // Beds on rendered samples: a loop that never plays straight round, at its own level through every
 // join, heard wide without an echo, keeping its place through stop and resume; a stereo bed keeps
-// its own channels and a loop too short to walk plays straight round. And the walk itself over an
-// hour: stretches within their bounds, nothing played again within kApartFrames by either walk,
-// and every part of the loop heard.
+// its own channels and a loop too short to walk plays straight round; what stands out is played at
+// a rate of its own each time, interpolated between frames. And the walk itself over an hour:
+// stretches within their bounds, nothing played again within kApartFrames by either walk, and
+// every part of the loop heard.
 #include "audio/bed_walk.h"
 #include "audio/voice_mixer.h"
 #include "audio_fixtures.h"
@@ -192,6 +193,124 @@ TEST(VoiceMixerBed, AStereoBedKeepsItsChannelsAndAShortLoopPlaysStraightRound) {
     for (std::size_t k = 0; k < plain.size() / 2; ++k) {
         const std::int64_t at = (std::int64_t(k) + VoiceMixer::kRampFrames) % tooShort.frames();
         ASSERT_EQ(plain[2 * k], float(codeOf(at) / 32768.0)) << "frame " << k;
+    }
+}
+
+// A loop whose every stretch stands out is walked at a rate of its own per stretch: every frame the
+// mixer renders is the walk's reads interpolated between the frames they fall between (the buffer's
+// last frame and its first included), at the shares the walk gives them.
+TEST(VoiceMixerBed, AStretchAtARateOfItsOwnIsInterpolatedBetweenFrames) {
+    SampleBuffer loop = positionCoded(3 * kMixRate + 777);
+    const auto hops = static_cast<std::size_t>(loop.frames() / kJoinHop);
+    loop.joins.stretches.assign(hops, {100, 100, 100});
+    loop.joins.standing.assign(hops, 1);
+    VoiceMixer mixer;
+    mixer.attach(0, &loop, 3);
+    mixer.playLooping(0);
+    BedWalk twin;
+    ASSERT_TRUE(twin.begin(loop, 3, true));
+    constexpr std::int64_t kFrames = 40 * kMixRate;
+    const std::vector<float> out = render(mixer, kFrames);
+    const auto sampleAt = [&](std::int64_t frame) {
+        return double(loop.samples[static_cast<std::size_t>(frame % loop.frames())]) / 32768.0;
+    };
+    std::int64_t rated = 0;
+    for (std::int64_t clock = 0; clock < kFrames;) {
+        std::int64_t count = kFrames - clock;
+        std::array<BedWalk::Read, BedWalk::kMaxReads> reads;
+        const int n = twin.reads(count, reads);
+        for (std::int64_t i = 0; i < count; ++i) {
+            double expected[2] = {0, 0};
+            for (int r = 0; r < n; ++r) {
+                const BedWalk::Read& read = reads[r];
+                ASSERT_LE(std::abs(double(read.drift)) / double(BedWalk::kWholeStep),
+                          BedWalk::kRateSpread);
+                if (read.drift != 0) ++rated;
+                const double at =
+                    double(read.fraction) / double(BedWalk::kWholeStep) +
+                    double(i) * (1.0 + double(read.drift) / double(BedWalk::kWholeStep));
+                const auto whole = static_cast<std::int64_t>(std::floor(at));
+                const double x = sampleAt(read.frame + whole) +
+                                 (at - double(whole)) * (sampleAt(read.frame + whole + 1) -
+                                                         sampleAt(read.frame + whole));
+                const double share =
+                    read.shareFrom + (read.shareTo - read.shareFrom) * double(i) / double(count);
+                expected[0] += share * read.toLeft * x;
+                expected[1] += share * read.toRight * x;
+            }
+            for (int c = 0; c < 2; ++c)
+                ASSERT_NEAR(out[2 * (clock + i) + c], expected[c], 2e-4)
+                    << "frame " << clock + i << " channel " << c;
+        }
+        twin.advance(count);
+        clock += count;
+    }
+    EXPECT_GT(rated, kFrames / 2) << "reads at a rate of their own";
+}
+
+// A loop of quiet noise with two loud bursts: each time the walk comes back to a burst it plays it
+// at a rate within kRateSpread of the loop's own, and never at the rate of one of the last plays of
+// that burst; the quiet noise plays at its own rate. Two plays of a burst thus never match sample
+// for sample.
+TEST(BedWalk, WhatStandsOutPlaysAtANewRateEachTime) {
+    SampleBuffer loop = noiseBuffer(40 * kMixRate, 8, 0.01f);
+    constexpr std::int64_t kBurstFrames = kMixRate / 4;
+    constexpr std::int64_t kReach = BedWalk::kLongestStretch + 2 * BedWalk::kFadeFrames + kMixRate;
+    const std::int64_t bursts[] = {5 * kMixRate, 25 * kMixRate};
+    for (const std::int64_t burst : bursts) {
+        std::uint32_t state = 99;
+        for (std::int64_t t = burst; t < burst + kBurstFrames; ++t) {
+            state = state * 1664525u + 1013904223u;
+            loop.samples[t] = static_cast<std::int16_t>(static_cast<int>(state >> 16) / 4 - 8192);
+        }
+    }
+    loop.joins = joinMapOf(loop.samples.data(), loop.frames(), 1);
+    BedWalk walk;
+    ASSERT_TRUE(walk.begin(loop, 17, true));
+    // The drift of every read as it first reads each burst's middle.
+    std::vector<std::int32_t> drifts[2];
+    std::int64_t quietRated = 0;
+    for (std::int64_t clock = 0; clock < 1800 * kMixRate;) {
+        std::int64_t count = 4096;
+        std::array<BedWalk::Read, BedWalk::kMaxReads> reads;
+        const int n = walk.reads(count, reads);
+        for (int r = 0; r < n; ++r) {
+            const BedWalk::Read& read = reads[r];
+            const std::int64_t material =
+                (count * (BedWalk::kWholeStep + read.drift)) >> BedWalk::kFractionBits;
+            const auto ahead = [&](std::int64_t frame) {
+                return ((frame - read.frame) % loop.frames() + loop.frames()) % loop.frames();
+            };
+            for (int b = 0; b < 2; ++b) {
+                if (ahead(bursts[b] + kBurstFrames / 2) < material) drifts[b].push_back(read.drift);
+            }
+            // A stretch that reaches a burst anywhere in its material plays at a rate of its own:
+            // its reads lie within a stretch, its fades and a second (the rate, a turn put off
+            // past the burst) of the burst. Between the bursts lie more than four quiet seconds.
+            const bool nearBurst =
+                std::any_of(std::begin(bursts), std::end(bursts), [&](std::int64_t burst) {
+                    return ahead(burst) < kReach ||
+                           ahead(burst) > loop.frames() - kBurstFrames - kReach;
+                });
+            if (!nearBurst && read.drift != 0) ++quietRated;
+        }
+        walk.advance(count);
+        clock += count;
+    }
+    EXPECT_EQ(quietRated, 0) << "quiet noise far from a burst plays at its own rate";
+    for (const auto& plays : drifts) {
+        ASSERT_GT(plays.size(), 10u);
+        for (std::size_t k = 0; k < plays.size(); ++k) {
+            EXPECT_NE(plays[k], 0) << "play " << k;
+            EXPECT_LE(std::abs(double(plays[k])) / double(BedWalk::kWholeStep),
+                      BedWalk::kRateSpread);
+            // Apart from the last few plays of the same burst by at least a tenth of a percent.
+            for (std::size_t j = k >= 4 ? k - 4 : 0; j < k; ++j)
+                EXPECT_GT(std::abs(double(plays[k]) - double(plays[j])) /
+                              double(BedWalk::kWholeStep),
+                          0.001)
+                    << "plays " << j << " and " << k;
+        }
     }
 }
 
