@@ -114,7 +114,8 @@ class Engine {
 
     // Puts a sound in place of an entry's buffer (the user's own sound, or the kit's again): the
     // entry keeps its volume and pan, and a loop that was playing goes on with the new sound from
-    // its start. The buffer it replaces is let go at a later poll, once no block can be reading
+    // its start, crossfaded from the old one (a one-shot that was playing fades out); see
+    // VoiceMixer::kSwapFrames. The buffer it replaces is let go at a later poll, once no block can be reading
     // it, so a replaced entry holds no more than its new sound. Does nothing for an entry without
     // a buffer or an empty sound.
     void replaceBuffer(int entry, std::shared_ptr<const SampleBuffer> sound);

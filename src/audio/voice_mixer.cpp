@@ -265,7 +265,7 @@ void VoiceMixer::takeWantedStates() noexcept {
     if (handovers == handoversTaken_) return;
     handoversTaken_ = handovers;
     for (int i = 0; i < kVoiceCount; ++i) {
-        if (const WantedVoice* wanted = handover_[i].takeLatest()) follow(voices_[i], *wanted);
+        if (const WantedVoice* wanted = handover_[i].takeLatest()) follow(i, *wanted);
     }
 }
 
@@ -273,10 +273,11 @@ void VoiceMixer::takeWantedStates() noexcept {
 // the attach they held, then the gains (so a voice that starts takes them at once), then the last
 // play or stop. A play acts only when one came since the last state followed and the voice is
 // still wanted playing: a play later undone by a stop or an attach is skipped.
-void VoiceMixer::follow(Voice& voice, const WantedVoice& wanted) noexcept {
+void VoiceMixer::follow(int index, const WantedVoice& wanted) noexcept {
+    Voice& voice = voices_[index];
     if (wanted.attachCount != voice.attachCount) {
         voice.attachCount = wanted.attachCount;
-        takeBuffer(voice, wanted.buffer, wanted.bedSeed);
+        takeBuffer(index, wanted.buffer, wanted.bedSeed);
     }
     if (wanted.volume != voice.volume || wanted.pan.left != voice.pan.left ||
         wanted.pan.right != voice.pan.right)
@@ -286,7 +287,7 @@ void VoiceMixer::follow(Voice& voice, const WantedVoice& wanted) noexcept {
     if (!wanted.playing) {
         fadeOutToStop(voice);
     } else if (playCame) {
-        play(voice, wanted.looping);
+        play(index, wanted.looping);
     }
 }
 
@@ -295,13 +296,14 @@ StereoGains VoiceMixer::targetOf(const Voice& voice) noexcept {
     return {voice.volume * voice.pan.left, voice.volume * voice.pan.right};
 }
 
-void VoiceMixer::rampTo(Voice& voice, StereoGains target) noexcept {
-    voice.step = {(target.left - voice.gain.left) / kRampFrames,
-                  (target.right - voice.gain.right) / kRampFrames};
-    voice.rampLeft = kRampFrames;
+void VoiceMixer::rampTo(Voice& voice, StereoGains target, int frames) noexcept {
+    voice.step = {(target.left - voice.gain.left) / static_cast<float>(frames),
+                  (target.right - voice.gain.right) / static_cast<float>(frames)};
+    voice.rampLeft = frames;
 }
 
-void VoiceMixer::play(Voice& voice, bool looping) noexcept {
+void VoiceMixer::play(int index, bool looping) noexcept {
+    Voice& voice = voices_[index];
     if (voice.samples == nullptr || voice.frames == 0) return;
     voice.looping = looping;
     if (voice.sounding) {
@@ -318,14 +320,57 @@ void VoiceMixer::play(Voice& voice, bool looping) noexcept {
     voice.sounding = true;
     voice.rampLeft = 0;
     voice.gain = targetOf(voice);
-    if (voice.position > 0) { // resumed mid-buffer: fade in rather than click
+    if (tailLeft_[index] > 0) { // the old sound is fading out: fade in across it
+        voice.gain = {0.0f, 0.0f};
+        rampTo(voice, targetOf(voice), kSwapFrames);
+    } else if (voice.position > 0) { // resumed mid-buffer: fade in rather than click
         voice.gain = {0.0f, 0.0f};
         rampTo(voice, targetOf(voice));
     }
 }
 
-void VoiceMixer::takeBuffer(Voice& voice, const SampleBuffer* buffer,
+void VoiceMixer::keepTail(int index) noexcept {
+    Voice& voice = voices_[index];
+    SwapTail& tail = tails_[index];
+    // What is left of an earlier tail, already faded, moves to the front.
+    const int earlier = tailLeft_[index];
+    std::copy_n(tail.left.end() - earlier, earlier, tail.left.begin());
+    std::copy_n(tail.right.end() - earlier, earlier, tail.right.begin());
+    std::fill(tail.left.begin() + earlier, tail.left.end(), 0.0f);
+    std::fill(tail.right.begin() + earlier, tail.right.end(), 0.0f);
+    std::array<float, kSwapFrames> left{};
+    std::array<float, kSwapFrames> right{};
+    mixVoice(voice, kSwapFrames, left.data(), right.data());
+    // Falling as the new sound's gain rises, so the two always sum to one.
+    for (int i = 0; i < kSwapFrames; ++i) {
+        const float share = 1.0f - static_cast<float>(i) / kSwapFrames;
+        tail.left[i] += left[i] * share;
+        tail.right[i] += right[i] * share;
+    }
+    tailLeft_[index] = kSwapFrames;
+}
+
+bool VoiceMixer::playTails(std::size_t frames) noexcept {
+    bool any = false;
+    for (int i = 0; i < kVoiceCount; ++i) {
+        const int left = tailLeft_[i];
+        if (left == 0) continue;
+        const int count = std::min(left, static_cast<int>(frames));
+        const int from = kSwapFrames - left;
+        for (int f = 0; f < count; ++f) {
+            left_[f] += tails_[i].left[from + f];
+            right_[f] += tails_[i].right[from + f];
+        }
+        tailLeft_[i] = left - count;
+        any = true;
+    }
+    return any;
+}
+
+void VoiceMixer::takeBuffer(int index, const SampleBuffer* buffer,
                             std::optional<std::uint64_t> bedSeed) noexcept {
+    Voice& voice = voices_[index];
+    if (voice.sounding) keepTail(index);
     voice.samples = buffer ? buffer->samples.data() : nullptr;
     voice.frames = buffer ? buffer->frames() : 0;
     voice.channels = buffer ? std::clamp(buffer->channels, 1, 2) : 1;
@@ -368,8 +413,8 @@ void VoiceMixer::endRampedSpan(Voice& voice, std::int64_t count) noexcept {
 
 // A voice's frames go out in spans that end where a read wraps round the buffer, where a ramp
 // ends, or where the block ends.
-void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
-    if (voice.walked && voice.looping) return mixWalk(voice, frames);
+void VoiceMixer::mixVoice(Voice& voice, std::size_t frames, float* left, float* right) noexcept {
+    if (voice.walked && voice.looping) return mixWalk(voice, frames, left, right);
     std::size_t done = 0;
     while (done < frames && voice.sounding) {
         std::size_t count = std::min<std::size_t>(frames - done, voice.frames - voice.position);
@@ -378,8 +423,7 @@ void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
         const bool silent = !ramping && voice.gain.left == 0.0f && voice.gain.right == 0.0f;
         if (!silent) {
             kMixSpans[voice.layout][ramping](voice.samples + voice.position * voice.channels, count,
-                                             left_.data() + done, right_.data() + done, voice.gain,
-                                             voice.step);
+                                             left + done, right + done, voice.gain, voice.step);
         }
         voice.position += static_cast<std::int64_t>(count);
         done += count;
@@ -397,7 +441,7 @@ void VoiceMixer::mixVoice(Voice& voice, std::size_t frames) noexcept {
 
 // A bed's frames go out in spans that also end wherever its walk turns or a read wraps; each span
 // adds the walk's reads, two at a time, at the voice's gains times the reads' shares.
-void VoiceMixer::mixWalk(Voice& voice, std::size_t frames) noexcept {
+void VoiceMixer::mixWalk(Voice& voice, std::size_t frames, float* left, float* right) noexcept {
     std::size_t done = 0;
     while (done < frames && voice.sounding) {
         std::int64_t count = static_cast<std::int64_t>(frames - done);
@@ -439,8 +483,7 @@ void VoiceMixer::mixWalk(Voice& voice, std::size_t frames) noexcept {
             for (int r = 0; r < plain; r += 2) {
                 const int pair = std::min(2, plain - r);
                 kMixWalkSpans[voice.channels - 1][pair - 1][moving](
-                    gains.data() + r, static_cast<std::size_t>(count), left_.data() + done,
-                    right_.data() + done);
+                    gains.data() + r, static_cast<std::size_t>(count), left + done, right + done);
             }
         }
         voice.walk.advance(count);
@@ -500,13 +543,15 @@ void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexc
     if (const std::int64_t skipped = skip_.exchange(0, std::memory_order_acq_rel); skipped > 0) {
         for (Voice& voice : voices_)
             skip(voice, skipped);
+        tailLeft_ = {}; // they would have ended in the frames skipped
     }
     takeWantedStates();
     std::fill_n(left_.begin(), frames, 0.0f);
     std::fill_n(right_.begin(), frames, 0.0f);
     for (Voice& voice : voices_) {
-        if (voice.sounding) mixVoice(voice, frames);
+        if (voice.sounding) mixVoice(voice, frames, left_.data(), right_.data());
     }
+    const bool tails = playTails(frames);
     fade_.planBlock(frames);
     level_.planBlock(frames);
     clipInto(interleavedStereo, frames);
@@ -522,7 +567,7 @@ void VoiceMixer::renderBlock(float* interleavedStereo, std::size_t frames) noexc
         fade_.applyTo(interleavedStereo, frames);
         level_.applyTo(interleavedStereo, frames);
     }
-    const bool sounding = publish();
+    const bool sounding = publish() || tails;
     const bool quiet = fade_.silent() || (!sounding && !streamed);
     quietAfter_.store(std::uint64_t{starts} << 1 | (quiet ? 1u : 0u), std::memory_order_release);
     renderedBlocks_.fetch_add(1, std::memory_order_acq_rel);
@@ -570,6 +615,7 @@ void VoiceMixer::resetWhileSilent() noexcept {
         handover_[i].takeLatest();
         voices_[i] = Voice{};
     }
+    tailLeft_ = {};
     publish();
     skip_.store(0, std::memory_order_release);
     quietAfter_.store(std::uint64_t{starts_.load(std::memory_order_acquire)} << 1 | 1u,

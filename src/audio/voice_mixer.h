@@ -21,6 +21,13 @@
 // attach is skipped (not even the start of a fade-out is heard), and a voice that starts takes its
 // latest volume and pan at once.
 //
+// A voice given a new buffer while it sounds crossfades into it rather than cutting: the old
+// sound's next kSwapFrames, as the voice would have played them, are rendered into the voice's
+// swap tail as the block takes the new buffer, and play on fading out while the new sound, played
+// at once, fades in from its start; a voice not played again just fades out. The tail is the
+// voice's own memory, so the old buffer is never read after that block and may go as any
+// replaced buffer goes.
+//
 // A loop attached with a bed seed is a bed: played looping it never goes straight round but walks
 // through its buffer in an order that keeps changing, and a mono bed is heard wide by two walks
 // (bed_walk.h). Its position is where its first walk reads; stop and resume keep the walk where it
@@ -69,6 +76,7 @@ class VoiceMixer {
     static constexpr int kVoiceCount = 57;            // one per catalogue entry
     static constexpr int kRampFrames = 256;           // ≈ 5.8 ms at the mix rate
     static constexpr std::size_t kBlockFrames = 1024; // render works in blocks of at most this
+    static constexpr int kSwapFrames = 1024;          // ≈ 23 ms: a new buffer's crossfade
 
     VoiceMixer();
     VoiceMixer(const VoiceMixer&) = delete;
@@ -158,23 +166,37 @@ class VoiceMixer {
         std::uint32_t playCount = 0;
     };
 
+    // The old sound of a voice that took a new buffer while sounding, with the fade-out
+    // applied; its last tailLeft_ frames are still to be heard. No initialiser, so its pages
+    // are not touched before a swap needs them.
+    struct SwapTail {
+        std::array<float, kSwapFrames> left;
+        std::array<float, kSwapFrames> right;
+    };
+
     // Interface thread: edits a voice's wanted state and hands it over.
     template <typename Edit>
     bool want(int voice, Edit edit);
 
     // Audio thread: the voices follow their latest wanted states.
     void takeWantedStates() noexcept;
-    void follow(Voice& voice, const WantedVoice& wanted) noexcept;
-    void takeBuffer(Voice& voice, const SampleBuffer* buffer,
+    void follow(int index, const WantedVoice& wanted) noexcept;
+    void takeBuffer(int index, const SampleBuffer* buffer,
                     std::optional<std::uint64_t> bedSeed) noexcept;
+    // Renders a sounding voice's next kSwapFrames into its tail, faded out, before it changes
+    // buffer; what was left of an earlier tail is kept in it.
+    void keepTail(int index) noexcept;
+    // Adds the tails still playing to the block's sums; whether any was.
+    bool playTails(std::size_t frames) noexcept;
     void takeGains(Voice& voice, float volume, StereoGains pan) noexcept;
-    void play(Voice& voice, bool looping) noexcept;
+    void play(int index, bool looping) noexcept;
     static void skip(Voice& voice, std::int64_t frames) noexcept;
     void fadeOutToStop(Voice& voice) noexcept;
-    void rampTo(Voice& voice, StereoGains target) noexcept;
+    void rampTo(Voice& voice, StereoGains target, int frames = kRampFrames) noexcept;
     static StereoGains targetOf(const Voice& voice) noexcept;
-    void mixVoice(Voice& voice, std::size_t frames) noexcept;
-    void mixWalk(Voice& voice, std::size_t frames) noexcept;
+    // Add the voice's next frames into left and right.
+    static void mixVoice(Voice& voice, std::size_t frames, float* left, float* right) noexcept;
+    static void mixWalk(Voice& voice, std::size_t frames, float* left, float* right) noexcept;
     static void endRampedSpan(Voice& voice, std::int64_t count) noexcept;
     void clipInto(float* interleavedStereo, std::size_t frames) noexcept;
     void renderBlock(float* interleavedStereo, std::size_t frames) noexcept;
@@ -186,6 +208,9 @@ class VoiceMixer {
     alignas(64) std::atomic<std::uint32_t> handovers_{0};
     std::uint32_t handoversTaken_ = 0; // audio thread
     std::array<Voice, kVoiceCount> voices_{};
+    std::array<SwapTail, kVoiceCount> tails_;
+    // Frames of each voice's tail still to be heard; 0 when it has none.
+    std::array<int, kVoiceCount> tailLeft_{};
     alignas(64) std::array<float, kBlockFrames> left_{};
     alignas(64) std::array<float, kBlockFrames> right_{};
     std::array<float, 2 * kBlockFrames> interleaved_{}; // for int16 output

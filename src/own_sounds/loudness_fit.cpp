@@ -4,6 +4,7 @@
 #include "own_sounds/loudness_fit.h"
 
 #include "audio/sample_buffer.h"
+#include "own_sounds/true_peak.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,40 +105,31 @@ Meter meterFor(int channels, int mode) {
     return meter;
 }
 
-double truePeakOf(ebur128_state* meter, int channels) {
-    double peak = 0.0;
-    for (int c = 0; c < channels; ++c) {
-        double channelPeak = 0.0;
-        if (ebur128_true_peak(meter, static_cast<unsigned>(c), &channelPeak) == EBUR128_SUCCESS)
-            peak = std::max(peak, channelPeak);
-    }
-    return peak;
-}
-
 double decibelsOf(double peak) {
     return peak > 0.0 ? 20.0 * std::log10(peak) : -HUGE_VAL;
 }
 
-// A long loop is measured in two halves at once, one on a thread of its own (the true peak's
-// oversampling makes measuring the slowest step of an import); the halves' gating blocks are
-// pooled, so only the few 400 ms blocks across the middle are left out.
+// A long loop is measured in two halves at once, one on a thread of its own, as measuring is
+// the slowest step of an import; the halves' gating blocks are pooled, so only the few 400 ms
+// blocks across the middle are left out. Each half's true peak is read with the samples round
+// it, so it is the whole sound's.
 Loudness measureLongLoop(std::span<const float> interleaved, int channels) {
-    const int mode = EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK;
     const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
     const std::size_t half = frames / 2;
-    Meter first = meterFor(channels, mode);
-    Meter second = meterFor(channels, mode);
+    Meter first = meterFor(channels, EBUR128_MODE_I);
+    Meter second = meterFor(channels, EBUR128_MODE_I);
     if (!first || !second) return {-HUGE_VAL, -HUGE_VAL};
+    double secondPeak = 0.0;
     std::thread other([&] {
         ebur128_add_frames_float(second.get(), interleaved.data() + half * channels, frames - half);
+        secondPeak = truePeak(interleaved, channels, Ends::Wrap, half, frames);
     });
     ebur128_add_frames_float(first.get(), interleaved.data(), half);
+    const double firstPeak = truePeak(interleaved, channels, Ends::Wrap, 0, half);
     other.join();
     ebur128_state* both[] = {first.get(), second.get()};
-    Loudness measured{-HUGE_VAL, -HUGE_VAL};
+    Loudness measured{-HUGE_VAL, decibelsOf(std::max(firstPeak, secondPeak))};
     ebur128_loudness_global_multiple(both, 2, &measured.lufs);
-    measured.truePeakDb =
-        decibelsOf(std::max(truePeakOf(first.get(), channels), truePeakOf(second.get(), channels)));
     return measured;
 }
 
@@ -146,8 +138,7 @@ Loudness measureLongLoop(std::span<const float> interleaved, int channels) {
 Loudness measureLoudness(std::span<const float> interleaved, int channels, bool loop) {
     const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
     if (loop && frames >= kSplitLoopFrames) return measureLongLoop(interleaved, channels);
-    const int mode = EBUR128_MODE_TRUE_PEAK | (loop ? EBUR128_MODE_I : EBUR128_MODE_M);
-    Meter meter = meterFor(channels, mode);
+    Meter meter = meterFor(channels, loop ? EBUR128_MODE_I : EBUR128_MODE_M);
     if (!meter) return {-HUGE_VAL, -HUGE_VAL};
     double loudest = -HUGE_VAL;
     const auto feed = [&](const float* samples, std::size_t count) {
@@ -177,7 +168,8 @@ Loudness measureLoudness(std::span<const float> interleaved, int channels, bool 
                 loudest = std::max(loudest, momentary);
         }
     }
-    Loudness measured{loudest, decibelsOf(truePeakOf(meter.get(), channels))};
+    Loudness measured{
+        loudest, decibelsOf(truePeak(interleaved, channels, loop ? Ends::Wrap : Ends::Silence))};
     if (loop) ebur128_loudness_global(meter.get(), &measured.lufs);
     return measured;
 }

@@ -1,7 +1,8 @@
 // Bringing a user's sound to the kit's loudness, measured as the kit measures its own (EBU R128
 // with libebur128, a mono sound as dual mono): a background loop by its integrated loudness, a
 // random sound by its loudest momentary loudness, since a one-shot is heard as its loudest
-// moment and the silence around it should not count. A sound whose peaks would then pass the
+// moment and the silence around it should not count. The true peak is read by true_peak.h, the
+// same figure as libebur128's at a fraction of its cost. A sound whose peaks would then pass the
 // kit's true-peak ceiling has them held down by a look-ahead limiter (a loop's wraps round its
 // seam), so loudness and ceiling hold together.
 #pragma once

@@ -1,9 +1,9 @@
 // No allocation in the render path: 57 voices, mono and stereo, looping and once, ramps, stops,
-// restarts, the output fade and level, the soft clip and the capture tap, frames skipped after the
-// device slept, rendered to float and to 16-bit output; beds walking their loops (turning, fading,
-// choosing where to go on and at what rate, interpolating what plays at a rate of its own) and
-// heard wide, stereo beds too; and the recorder's capture
-// device recording the mix and playing it back.
+// restarts, buffers swapped while they sound, the output fade and level, the soft clip and the
+// capture tap, frames skipped after the device slept, rendered to float and to 16-bit output;
+// beds walking their loops (turning, fading, choosing where to go on and at what rate,
+// interpolating what plays at a rate of its own) and heard wide, stereo beds too, and swapped
+// while they walk; and the recorder's capture device recording the mix and playing it back.
 #include "allocation_counter.h"
 #include "audio/capture_device.h"
 #include "audio/offline_output.h"
@@ -68,6 +68,11 @@ TEST(RenderPath, FiftySevenVoicesRenderWithoutAllocating) {
         const int v = round % VoiceMixer::kVoiceCount;
         if (round % 3 == 0) mixer->stop(v);
         if (round % 3 == 1) mixer->playOnce(v);
+        // A sounding voice given another buffer crossfades into it from its tail.
+        if (round % 5 == 2) {
+            mixer->attach(v, &buffers[(v + 1) % VoiceMixer::kVoiceCount]);
+            mixer->playLooping(v);
+        }
         mixer->setVolume(v, volumeGain(-50 * round));
         (void)mixer->position(v);
         // Over a second each way: the output fades out, holds its silence and fades back.
@@ -128,6 +133,11 @@ TEST(RenderPath, WalkingBedsRenderWithoutAllocating) {
         if (round % 3 == 0) mixer->stop(v);
         if (round % 3 == 2) mixer->playLooping((v + kBeds - 2) % kBeds);
         if (round % 11 == 5) mixer->playOnce(v); // straight on, then walking again
+        // A walking bed given another loop crossfades into it from its tail.
+        if (round % 13 == 4) {
+            mixer->attach(v, &loops[(v + 1) % kBeds], 1000 + v);
+            mixer->playLooping(v);
+        }
         mixer->setPan(v, panGains(round * 150 - 3000));
         // A sleeping device's frames: the walks turn through them without a sound.
         if (round % 7 == 0) mixer->skipFrames(30000 + 997 * round);

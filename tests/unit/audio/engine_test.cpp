@@ -302,6 +302,60 @@ TEST(EngineReplacing, APlayingLoopGoesOnWithTheNewSoundAtItsVolumeAndTheOldBuffe
     EXPECT_TRUE(kit.expired());
 }
 
+// A stereo buffer of a sine of `hz` (a whole number of periods in a second) at `level`.
+std::shared_ptr<const SampleBuffer> sineStereo(double hz, float level, double phase) {
+    auto buffer = std::make_shared<SampleBuffer>();
+    buffer->channels = 2;
+    for (std::int64_t frame = 0; frame < kMixRate; ++frame) {
+        const auto sample = static_cast<std::int16_t>(
+            level * 32767.0 *
+            std::sin(2 * M_PI * hz * static_cast<double>(frame) / kMixRate + phase));
+        buffer->samples.insert(buffer->samples.end(), {sample, sample});
+    }
+    return buffer;
+}
+
+// The largest change from one frame to the next of the left channel over [from, to).
+float largestStep(const std::vector<float>& stereo, std::size_t from, std::size_t to) {
+    float largest = 0.0f;
+    for (std::size_t frame = std::max<std::size_t>(from, 1); frame < to; ++frame)
+        largest = std::max(largest, std::fabs(stereo[2 * frame] - stereo[2 * frame - 2]));
+    return largest;
+}
+
+// A sounding entry given a new sound fades across to it (or out, a one-shot not played again):
+// no step at the swap is larger than the steps inside the sounds themselves.
+TEST(EngineReplacing, ASwapWhileAnEntrySoundsFadesRatherThanCuts) {
+    TempFolder folder;
+    writeCatalogue(folder.path());
+    for (const bool looping : {true, false}) {
+        EngineRig rig;
+        ASSERT_TRUE(rig.start(folder.path()).ok);
+        rig.engine.replaceBuffer(1, sineStereo(441.0, 0.5f, 0.0));
+        looping ? rig.engine.playLooping(1) : rig.engine.playOnce(1);
+        rig.heard(100);
+        rig.offline.clearRendered();
+        rig.offline.keepRendered(true);
+        rig.time.advanceBy(100);
+        const std::size_t swapAt = rig.offline.rendered().size() / 2;
+        // The new sound starts from its trough where the old one stands near its crest.
+        const auto own = sineStereo(630.0, 0.5f, -M_PI / 2);
+        rig.engine.replaceBuffer(1, own);
+        rig.time.advanceBy(100);
+        const std::vector<float>& out = rig.offline.rendered();
+        const std::size_t frames = out.size() / 2;
+        const auto fadeEnd = swapAt + VoiceMixer::kSwapFrames;
+        const float before = largestStep(out, 0, swapAt);
+        const float after = looping ? largestStep(out, fadeEnd, frames) : 0.0f;
+        ASSERT_GT(before, 0.01f);
+        EXPECT_LE(largestStep(out, swapAt - 1, fadeEnd + 1), 1.1f * std::max(before, after))
+            << (looping ? "loop" : "one-shot");
+        // Once the fade is over only the new sound is heard, from its start; a one-shot is over.
+        const float last = looping ? own->samples[2 * (frames - 1 - swapAt)] / 32768.0f : 0.0f;
+        EXPECT_NEAR(out[2 * (frames - 1)], last, 1e-4) << (looping ? "loop" : "one-shot");
+    }
+}
+
 TEST(EngineReplacing, AMonoSoundInABedIsHeardWideWithOrWithoutItsJoinMap) {
     TempFolder folder;
     writeCatalogue(folder.path());

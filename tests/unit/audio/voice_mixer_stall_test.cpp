@@ -168,8 +168,9 @@ TEST(VoiceMixerStall, EveryVoiceEndsInTheStateItWasGivenLast) {
         EXPECT_EQ(mixer.isPlaying(v), c.playing) << where;
         EXPECT_EQ(mixer.position(v), c.position) << where;
     }
-    // Every voice at its last volume and pan, from the end of the longest ramp on.
-    for (std::int64_t k = VoiceMixer::kRampFrames; k < kAfter; ++k) {
+    // Every voice at its last volume and pan, from the end of the longest ramp on: a voice given
+    // a new buffer while it sounded crossfades into it.
+    for (std::int64_t k = VoiceMixer::kSwapFrames; k < kAfter; ++k) {
         double left = 0.0;
         double right = 0.0;
         for (int v = 0; v < VoiceMixer::kVoiceCount; ++v) {
