@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         // Qt's core alone: the pictures the export's program decodes need no display.
         QCoreApplication app(argc, argv);
         return cli::runHeadlessExport(line, sylvane::programFolder(),
-                                      sylvane::settings::settingsFileLocation());
+                                      sylvane::settings::settingsFileLocation(),
+                                      sylvane::own_sounds::ownSoundsFolder());
     }
     case cli::CommandLine::Action::RunConsole:
         break;
@@ -81,17 +82,19 @@ int main(int argc, char** argv) {
                                sylvane::programFolder(),
                                [] { QCoreApplication::processEvents(); },
                                sylvane::settings::settingsFileLocation()};
-    platform.ownSoundsFolder = sylvane::own_sounds::ownSoundsFolder();
+    const std::filesystem::path ownSoundsFolder = sylvane::own_sounds::ownSoundsFolder();
+    platform.ownSoundsFolder = ownSoundsFolder;
     sylvane::Program program(timers, std::move(platform));
     program.create();
     dialogs.setParent(windows.viewOf(program.console()));
     // The boxes' and random sounds' menus and dropped files: the user's own sounds.
     sylvane::ui::ControlActionsView ownSoundActions(*windows.viewOf(program.console()),
                                                     program.ownSounds());
-    // File > "Export Soundscape...": each export draws a seed of its own.
+    // File > "Export Soundscape...": each export draws a seed of its own, and plays the user's own
+    // sounds in their slots as the console does.
     sylvane::exporting::SoundscapeExporter exporter(
         program, timers, windows, dialogs,
-        {sylvane::programFolder(), sylvane::recorder::userMusicFolder()},
+        {sylvane::programFolder(), sylvane::recorder::userMusicFolder(), ownSoundsFolder},
         [] { return std::random_device{}(); });
     program.secondaryWindows().join(exporter.window());
     // The preset or soundscape file the command line names, once the engine is ready; and those

@@ -27,8 +27,10 @@ std::string oneLine(std::string text) {
 } // namespace
 
 int runHeadlessExport(const CommandLine& line, const std::filesystem::path& programFolder,
-                      const std::filesystem::path& settingsFile) {
+                      const std::filesystem::path& settingsFile,
+                      const std::filesystem::path& ownSoundsFolder) {
     exporting::ExportRequest request = line.request;
+    request.ownSoundsFolder = ownSoundsFolder;
     exporting::SoundscapeRender::SetUp setUp;
     if (line.preset)
         setUp = exporting::presetSetUp(*line.preset);

@@ -15,7 +15,10 @@ inline constexpr int kExportFailed = 1;
 inline constexpr int kExportCancelled = 130;
 
 // line.action must be Export. settingsFile: the soundscape exported when the line names none.
+// ownSoundsFolder: the user's own sounds, which play in their slots as in the console (one that is
+// missing or damaged is told in one line and the kit's sound plays instead).
 int runHeadlessExport(const CommandLine& line, const std::filesystem::path& programFolder,
-                      const std::filesystem::path& settingsFile);
+                      const std::filesystem::path& settingsFile,
+                      const std::filesystem::path& ownSoundsFolder);
 
 } // namespace sylvane::command_line

@@ -26,7 +26,8 @@ ExportOutcome exportSoundscape(const ExportRequest& request,
                       std::to_string(kMostMinutes) + " minutes");
     SoundFileWriter writer;
     if (auto wrong = writer.open(request.file, request.format)) return failed(*wrong);
-    SoundscapeRender render(programFolder, request.seed, request.settingsFile);
+    SoundscapeRender render(programFolder, request.seed, request.settingsFile,
+                            request.ownSoundsFolder);
     if (auto wrong = render.start(setUp)) return failed(*wrong);
 
     const std::int64_t fileSeconds = std::int64_t{request.minutes} * 60;

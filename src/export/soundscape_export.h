@@ -29,6 +29,10 @@ struct ExportRequest {
     std::uint64_t seed = 1;
     // The settings file whose soundscape the export's program starts from; empty: none.
     std::filesystem::path settingsFile = {};
+    // The folder of the user's own sounds: each stored there takes its slot in the export's
+    // program as at the console's start, so the file sounds as the console does; empty: the kit's
+    // sounds only.
+    std::filesystem::path ownSoundsFolder = {};
 };
 
 struct ExportProgress {

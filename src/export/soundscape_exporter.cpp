@@ -95,6 +95,7 @@ void SoundscapeExporter::startExport() {
     job.minutes = *minutes;
     job.seamless = window_.seamlessBox().value() == 1;
     job.seed = lastSeed_ = seeds_();
+    job.ownSoundsFolder = places_.ownSoundsFolder;
     job_ = std::make_unique<ExportJob>(job, places_.programFolder,
                                        snapshotSetUp(takeSnapshot(program_)));
     startedMs_ = timers_.nowMs();

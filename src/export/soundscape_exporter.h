@@ -1,6 +1,7 @@
 // File > "Export Soundscape...": the export window's behaviour. "Export..." checks the length,
 // asks where to save (the chooser starts in the music folder), takes a snapshot of the console as
-// it plays and starts the export on a worker thread (export_job.h) with a seed of its own; a timer
+// it plays and starts the export on a worker thread (export_job.h) with a seed of its own, the
+// user's own sounds taking their slots from the folder where the console keeps them; a timer
 // then shows the progress and the time left ten times a second. "Cancel" cancels a running export
 // (no file is left) and otherwise closes the window; closing the window or the program cancels a
 // running export too. The line beneath the bar says what became of it; a failure is also told in a
@@ -29,8 +30,9 @@ class SoundscapeExporter {
     static constexpr int kProgressInterval = 100; // milliseconds
 
     struct Places {
-        std::filesystem::path programFolder; // the kit the export's program loads
-        std::filesystem::path musicFolder;   // where the chooser starts
+        std::filesystem::path programFolder;   // the kit the export's program loads
+        std::filesystem::path musicFolder;     // where the chooser starts
+        std::filesystem::path ownSoundsFolder; // the console's own sounds, which the export plays
     };
     // seeds: where each export's seed comes from (a fresh random number in the program).
     SoundscapeExporter(Program& program, TimerQueue& timers, Windows& windows, Dialogs& dialogs,

@@ -13,16 +13,18 @@ constexpr std::int64_t kStartUpMs = 1500;
 } // namespace
 
 SoundscapeRender::SoundscapeRender(std::filesystem::path programFolder, std::uint64_t seed,
-                                   std::filesystem::path settingsFile)
+                                   std::filesystem::path settingsFile,
+                                   std::filesystem::path ownSoundsFolder)
     : folder_(std::move(programFolder)) {
     time_.onTimePassing = [this](std::int64_t from, std::int64_t to) {
         output_.renderTime(from, to);
     };
-    // The program is never closed, so it never writes the settings file; it saves nothing either.
+    // The program is never closed, so it never writes the settings file; it saves nothing either,
+    // and nobody is there to choose or drop a sound, so the own sounds' folder is only read.
     program_ = std::make_unique<Program>(
         queue_, Platform{output_.factory(), dialogs_, windows_, wallClock_, folder_,
                          [this] { queue_.runDue(); }, std::move(settingsFile), nullptr,
-                         std::filesystem::temp_directory_path()});
+                         std::filesystem::temp_directory_path(), std::move(ownSoundsFolder)});
     program_->console().random() = RandomSource(seed);
     // The beds' walks too: the same seed walks them the same way.
     program_->engine().seedBeds(seed);

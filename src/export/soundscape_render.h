@@ -31,9 +31,12 @@ class SoundscapeRender {
     static constexpr std::size_t kFramesPerSecond = 44100;
 
     // settingsFile: a settings file the start-up applies as the program's does (read, never
-    // written); empty: none, the soundscape of a first start.
+    // written); empty: none, the soundscape of a first start. ownSoundsFolder: the user's own
+    // sounds, which the start-up puts in their slots as the program's does (read, never written);
+    // empty: the kit's sounds only.
     SoundscapeRender(std::filesystem::path programFolder, std::uint64_t seed,
-                     std::filesystem::path settingsFile = {});
+                     std::filesystem::path settingsFile = {},
+                     std::filesystem::path ownSoundsFolder = {});
     SoundscapeRender(const SoundscapeRender&) = delete;
     SoundscapeRender& operator=(const SoundscapeRender&) = delete;
 

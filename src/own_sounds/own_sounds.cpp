@@ -4,6 +4,7 @@
 
 #include "audio/catalogue_table.h"
 #include "audio/engine.h"
+#include "audio/shared_waves.h"
 #include "audio/wave_loader.h"
 #include "console/console.h"
 #include "core/dialogs.h"
@@ -60,8 +61,10 @@ void OwnSounds::applyStored() {
     slots_.clear();
     for (const auto& [entry, sound] : stored.sounds) {
         if (!engine_.hasBuffer(entry)) continue;
+        // Shared: an export's program, which takes the same stored sounds while the console
+        // plays, gets the console's buffer instead of a second copy of a sound that may be long.
         const audio::LoadedWave loaded =
-            audio::loadWave(places_.soundsFolder / sound.storedFile, loadAsOf(entry));
+            audio::loadSharedWave(places_.soundsFolder / sound.storedFile, loadAsOf(entry));
         if (!loaded.buffer) {
             std::cerr << "sylvane-lite: your sound \"" << sound.name << "\" is missing or damaged ("
                       << loaded.error << "); the original sound plays instead\n";

@@ -4,7 +4,8 @@
 # of 2 minutes typed into the window, "Export..." and a path typed into the file dialog write a
 # two-minute FLAC file of that soundscape while the console plays on; the window's line says so.
 # Then a second start with --preset Storm ends at once with status 0, no second console appears,
-# and the running console plays "Storm": the settings it writes as it closes hold Storm's boxes.
+# the running console comes to the front (it has the keyboard's focus) and plays "Storm": the
+# settings it writes as it closes hold Storm's boxes.
 #   console_export_e2e.sh PROGRAM
 set -uo pipefail
 program="$1"
@@ -54,7 +55,9 @@ status=$?
 check "a second start ends with status 0 (got $status)" test "$status" -eq 0
 check "there is still one console" \
     test "$(xdotool search --onlyvisible --name '^Sylvane Lite V 3.0$' | wc -l)" -eq 1
-sleep 1
+# The console takes the focus from the export window as it takes the preset, in one step.
+console_in_front() { [[ "$(xdotool getwindowfocus)" == "$console_window" ]]; }
+check "the running console comes to the front" wait_for 10 console_in_front
 choose_menu_entry 20 4 # File > Exit
 check "File > Exit ends the program" wait_for 20 bash -c "! kill -0 $program_pid"
 settings="$XDG_CONFIG_HOME/sylvane-lite/settings.txt"

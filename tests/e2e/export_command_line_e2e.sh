@@ -2,7 +2,7 @@
 # End to end, the command line's export: the real program with its kit, run as over ssh or in CI:
 # no display, no sound device, no sound server. An export of a preset and one of a soundscape file
 # are written whole, with a line of progress at each tenth on stderr; the same seed writes the same
-# file; each bad input ends with a non-zero status, one line on stderr and no file; an export ended
+# file; the user's own sound plays in its slot, and the kit's when it is gone; each bad input ends with a non-zero status, one line on stderr and no file; an export ended
 # by SIGTERM leaves nothing half-written.
 #   export_command_line_e2e.sh PROGRAM
 set -uo pipefail
@@ -12,7 +12,8 @@ trap 'rm -rf "$work"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # Nothing of a desktop: no display, no sound server, no sound driver named.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM SDL_AUDIODRIVER PULSE_SERVER DBUS_SESSION_BUS_ADDRESS
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/run"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/out"
 chmod 700 "$XDG_RUNTIME_DIR"
 : > "$work/program.log"
@@ -57,6 +58,35 @@ export_to "$work/out/again.wav" --minutes 1 --soundscape "$work/fire.txt" --seed
 check "the same soundscape and seed write the same file" cmp -s "$work/out/fire.wav" "$work/out/again.wav"
 export_to "$work/out/vorbis.ogg" --minutes 1 --preset Lake
 check "Ogg Vorbis exports too" test "$status" -eq 0 -a "$(seconds_of "$work/out/vorbis.ogg")" = 60
+
+# The user's own sound in Surf's slot, stored as the console stores it: a soundscape of Surf alone
+# exports that sound; stored no more, the kit's surf with one line on stderr saying so.
+sounds="$XDG_DATA_HOME/sylvane-lite/sounds"
+mkdir -p "$sounds" "$work/own"
+sox -n -r 44100 -c 1 -b 16 "$sounds/4-1.wav" synth 10 sine 1000 vol 0.3
+printf '4\t4-1.wav\tmy tone.wav\n' > "$sounds/sounds.txt"
+surf=("${fields[@]}")
+for n in $(seq 1 2) $(seq 4 21) $(seq 43 62); do surf[n - 1]=2000; done # every random sound off
+for n in $(seq 28 42); do surf[n - 1]=0; done                        # every box clear
+surf[30]=1                                                           # but Surf, the fourth
+(IFS=,; printf '%s\r\n' "${surf[*]}") > "$work/surf.txt"
+# The strongest frequency of a file, to the nearest 10 Hz.
+frequency_of() { sox "$1" -n remix 1 stat 2>&1 | awk '/Rough +frequency/ { print int($3 / 10 + 0.5) * 10 }'; }
+near_1000() { [[ -n "$1" ]] && (($1 >= 980 && $1 <= 1020)); }
+not_near_1000() { [[ -n "$1" ]] && ! near_1000 "$1"; }
+export_to "$work/own/tone.wav" --minutes 1 --soundscape "$work/surf.txt"
+frequency="$(frequency_of "$work/own/tone.wav")"
+check "Surf with the user's tone in its slot exports (status $status)" test "$status" -eq 0
+check "  and the file holds the tone (${frequency:-no} Hz)" near_1000 "$frequency"
+check "  with nothing said but the outcome" test "$(grep -vc '% exported' "$work/stderr")" -eq 1
+rm "$sounds/4-1.wav"
+export_to "$work/own/kit.wav" --minutes 1 --soundscape "$work/surf.txt"
+frequency="$(frequency_of "$work/own/kit.wav")"
+check "the stored tone gone, Surf still exports (status $status)" test "$status" -eq 0
+check "  the kit's surf (${frequency:-no} Hz)" not_near_1000 "$frequency"
+check "  and one line says so: $(grep 'my tone' "$work/stderr")" \
+    test "$(grep -c 'your sound "my tone.wav" is missing or damaged' "$work/stderr")" -eq 1
+rm -r "$sounds"
 
 # Each bad input: a non-zero status, one line on stderr, and no file.
 printf 'not a soundscape\r\n' > "$work/bad.txt"

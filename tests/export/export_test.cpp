@@ -1,14 +1,18 @@
 // The export renders what the program plays: the same sound as the program on virtual time with
-// the same seed, the same file for the same seed, a seam that joins, and no file at all when it
-// is cancelled or fails.
+// the same seed, the same file for the same seed, the user's own sounds in their slots, a seam
+// that joins, and no file at all when it is cancelled or fails.
 #include "console/channel_table.h"
 #include "export/console_snapshot.h"
 #include "export/soundscape_export.h"
 #include "export/soundscape_set_ups.h"
 #include "measures.h"
+#include "own_sounds/slot_file.h"
+#include "own_sounds/sound_files.h"
 #include "presets/preset_table.h"
+#include "support/captured_stderr.h"
 #include "support/program_fixture.h"
 #include "support/temporary_folder.h"
+#include "surf_alone.h"
 
 #include <cmath>
 #include <ebur128.h>
@@ -20,10 +24,12 @@
 namespace sylvane::exporting {
 namespace {
 
+using sylvane::testing::CapturedStderr;
 using sylvane::testing::ProgramFixture;
 using sylvane::testing::ProgramFolder;
 using sylvane::testing::TemporaryFolder;
 using ::testing::HasSubstr;
+namespace own = sylvane::own_sounds;
 
 struct Sound {
     int channels = 0;
@@ -112,6 +118,55 @@ TEST_F(Export, TheSameSeedGivesTheSameFileAndAnotherSeedAnother) {
     };
     EXPECT_EQ(bytes("a.wav"), bytes("b.wav"));
     EXPECT_NE(bytes("a.wav"), bytes("c.wav"));
+}
+
+TEST_F(Export, TheUsersOwnSoundsPlayInTheirSlotsAndAMissingOrDamagedOneGivesTheKits) {
+    // The user's sound in Surf's slot is a tone of 1010 Hz, stored as the console stores it
+    // (16-bit WAV at 44 100 Hz); the kit's is one of 280 Hz.
+    using namespace sylvane::exporting::testing;
+    constexpr double kOwnHz = 1010;
+    const own::testing::SoundFormat stored{"stored", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100};
+    const SoundscapeRender::SetUp surfAlone = [](Program& program) -> std::optional<std::string> {
+        playSurfAlone(program);
+        return std::nullopt;
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> store;
+        double heardHz;
+        bool told;
+    } cases[] = {
+        {"a stored sound",
+         [&](const auto& file) {
+             own::testing::writeSound(file, stored, own::testing::tone(2.0, 44100, 1, kOwnHz, .3f));
+         },
+         kOwnHz, false},
+        {"a stored sound gone missing", [](const auto&) {}, kKitSurfHz, true},
+        {"a damaged stored sound", [](const auto& file) { std::ofstream(file) << "no sound"; },
+         kKitSurfHz, true},
+    };
+    for (const auto& c : cases) {
+        TemporaryFolder sounds;
+        c.store(sounds.path() / "4-own.wav");
+        ASSERT_TRUE(own::writeSlotFile(sounds.path() / own::kSlotFileName,
+                                       {{kSurfEntry, {"4-own.wav", "My tone.wav"}}})
+                        .ok);
+        ExportRequest surf = request("surf.wav");
+        surf.ownSoundsFolder = sounds.path();
+        CapturedStderr said;
+        ASSERT_EQ(run(surf, surfAlone).result, ExportOutcome::Result::Written) << c.what;
+        const Sound sound = readSound(surf.file);
+        EXPECT_NEAR(own::testing::risingCrossingsPerSecond(sound.samples, 2, 44100), c.heardHz,
+                    0.02 * c.heardHz)
+            << c.what;
+        const auto lines = said.lines();
+        if (c.told) {
+            ASSERT_EQ(lines.size(), 1u) << c.what;
+            EXPECT_THAT(lines[0], HasSubstr("\"My tone.wav\" is missing or damaged")) << c.what;
+        } else {
+            EXPECT_THAT(lines, ::testing::IsEmpty()) << c.what;
+        }
+    }
 }
 
 TEST_F(Export, ASeamlessFileJoinsItsEndToItsStartAsSmoothlyAsAnyCutWithin) {

@@ -1,9 +1,12 @@
 // File > "Export Soundscape..." on a headless program: the window's choices reach the file, the
-// progress shows while the export runs on its thread, the console goes on meanwhile, and Cancel,
-// a bad length and a cancelled chooser each leave no file.
+// progress shows while the export runs on its thread, the console goes on meanwhile, a sound the
+// user chose for a slot is exported as the console plays it, and Cancel, a bad length and a
+// cancelled chooser each leave no file.
 #include "export/soundscape_exporter.h"
+#include "own_sounds/sound_files.h"
 #include "support/program_fixture.h"
 #include "support/temporary_folder.h"
+#include "surf_alone.h"
 
 #include <chrono>
 #include <gmock/gmock.h>
@@ -42,7 +45,7 @@ class ExportWindowTest : public ::testing::Test {
                                 fixture.queue,
                                 fixture.windows,
                                 fixture.dialogs,
-                                {fixture.folder.path(), music.path()},
+                                {fixture.folder.path(), music.path(), fixture.ownSoundsFolder},
                                 [] { return 3u; }};
 };
 
@@ -96,6 +99,34 @@ TEST_F(ExportWindowTest, AnExportWritesWhatWasChosenWhileTheConsoleGoesOn) {
     EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     // The console played on meanwhile: its own random source was not drawn by the export.
     EXPECT_TRUE(fixture.engine().ready());
+}
+
+TEST_F(ExportWindowTest, ASoundTheUserChoseForASlotIsExportedAsTheConsolePlaysIt) {
+    namespace own = own_sounds::testing;
+    // "Surf" alone, playing a tone of 1010 Hz the user chose for it while the console runs.
+    testing::playSurfAlone(*fixture.program);
+    const auto chosen = music.path() / "tone.wav";
+    own::writeSound(chosen, {"WAV 48 kHz stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 2, 48000},
+                    own::tone(4.0, 48000, 2, 1010, 0.3f));
+    fixture.program->ownSounds().useFile("Check4", chosen);
+    fixture.program->ownSounds().finishImport();
+    ASSERT_EQ(fixture.program->ownSounds().ownSoundName("Check4"), "tone.wav");
+
+    chooseExport();
+    window().minutesBox().setText("1");
+    window().formatBox().setListIndex(2);
+    fixture.dialogs.chosenFile = music.path() / "surf.wav";
+    window().exportButton().userClick();
+    runUntilEnded();
+    ASSERT_THAT(window().statusLine().caption(), HasSubstr("Exported 1 minute"));
+    SF_INFO info{};
+    SNDFILE* file = sf_open((music.path() / "surf.wav").c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr);
+    std::vector<float> samples(info.frames * info.channels);
+    sf_readf_float(file, samples.data(), info.frames);
+    sf_close(file);
+    EXPECT_NEAR(own::risingCrossingsPerSecond(samples, info.channels, info.samplerate), 1010, 20)
+        << "the kit's Surf is a tone of " << testing::kKitSurfHz << " Hz";
 }
 
 TEST_F(ExportWindowTest, CancelStopsARunningExportAndLeavesNoFile) {

@@ -81,10 +81,11 @@ ProgramFolder::~ProgramFolder() {
 
 ProgramFixture::ProgramFixture(const std::set<std::string>& leaveOut,
                                std::vector<std::string> devices, std::filesystem::path settingsFile,
-                               std::filesystem::path ownSoundsFolder)
-    : folder(leaveOut), output(std::move(devices)) {
+                               std::filesystem::path ownSounds)
+    : folder(leaveOut),
+      ownSoundsFolder(ownSounds.empty() ? folder.path() / "own sounds" : std::move(ownSounds)),
+      output(std::move(devices)) {
     if (settingsFile.empty()) settingsFile = folder.path() / "config" / "settings.txt";
-    if (ownSoundsFolder.empty()) ownSoundsFolder = folder.path() / "own sounds";
     time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
         output.renderTime(from, to);
     };

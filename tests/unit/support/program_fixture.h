@@ -54,6 +54,7 @@ class ProgramFixture {
     void startFully();
 
     ProgramFolder folder;
+    std::filesystem::path ownSoundsFolder; // where the program keeps the user's own sounds
     VirtualClock clock;
     TimerQueue queue{clock};
     VirtualTime time{clock, queue};
