@@ -478,7 +478,7 @@ void VoiceMixer::mixWalk(Voice& voice, std::size_t frames, float* left, float* r
                 const std::int64_t next = read.frame + 1 == voice.frames ? 0 : read.frame + 1;
                 kMixRatedSpans[voice.channels - 1][ramping || shareMoves](
                     readGains, voice.samples + next * voice.channels, read.fraction, read.drift,
-                    static_cast<std::size_t>(count), left_.data() + done, right_.data() + done);
+                    static_cast<std::size_t>(count), left + done, right + done);
             }
             for (int r = 0; r < plain; r += 2) {
                 const int pair = std::min(2, plain - r);

@@ -121,7 +121,12 @@ struct PlayingOnDisk {
 
 // SDL numbers open devices from 2 up; tells of the removal of each of them.
 void tellEveryDeviceRemoved() {
-    tellEveryDeviceRemoved();
+    for (Uint32 id = 2; id < 10; ++id) {
+        SDL_Event removed{};
+        removed.type = SDL_AUDIODEVICEREMOVED;
+        removed.adevice.which = id;
+        SDL_PushEvent(&removed);
+    }
 }
 
 // Waits until the mixer has rendered more than this many blocks.
