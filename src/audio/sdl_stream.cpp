@@ -87,7 +87,6 @@ StreamCloser::~StreamCloser() {
 }
 
 void StreamCloser::close(SdlStream stream, std::chrono::milliseconds patience) {
-    joinFinished();
     if (!stream) return;
     shutGate(*stream.gate);
     std::promise<void> closed;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -47,15 +48,23 @@ std::vector<float> readFloats(const std::filesystem::path& path) {
     return samples;
 }
 
+// Polls a condition every millisecond until it holds, for at most the given time.
+bool waitUntil(const std::function<bool()>& holds, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 // Waits until the disk driver has written at least this many stereo float frames.
 bool waitForFrames(const std::filesystem::path& path, std::uintmax_t frames) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::error_code ignored;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (std::filesystem::file_size(path, ignored) >= frames * 8 && !ignored) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
+    return waitUntil(
+        [&] {
+            std::error_code ignored;
+            return std::filesystem::file_size(path, ignored) >= frames * 8 && !ignored;
+        },
+        std::chrono::seconds(10));
 }
 std::uintmax_t framesWritten(const std::filesystem::path& path) {
     std::error_code ignored;
@@ -64,15 +73,15 @@ std::uintmax_t framesWritten(const std::filesystem::path& path) {
 }
 // Waits until voice 0 has reached a position, or has played and ended before it.
 bool waitUntilPosition(const VoiceMixer& mixer, std::int64_t position) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     bool played = false;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const bool playing = mixer.isPlaying(0);
-        if (mixer.position(0) >= position || (played && !playing)) return true;
-        played = played || playing;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+    return waitUntil(
+        [&] {
+            const bool playing = mixer.isPlaying(0);
+            if (mixer.position(0) >= position || (played && !playing)) return true;
+            played = played || playing;
+            return false;
+        },
+        std::chrono::seconds(10));
 }
 // The first frame of a stereo float file that is not silence (the frame count when none is).
 std::int64_t firstSound(const std::vector<float>& out) {
@@ -84,10 +93,7 @@ std::int64_t firstSound(const std::vector<float>& out) {
 }
 // Waits until the mixer has rendered some of voice 0's sound.
 bool waitUntilPlayed(const VoiceMixer& mixer) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (mixer.position(0) == 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return mixer.position(0) > 0;
+    return waitUntil([&] { return mixer.position(0) > 0; }, std::chrono::seconds(10));
 }
 
 struct DiskDriver {
@@ -131,10 +137,7 @@ void tellEveryDeviceRemoved() {
 
 // Waits until the mixer has rendered more than this many blocks.
 bool waitUntilRenderedBeyond(const VoiceMixer& mixer, std::uint64_t blocks) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (mixer.renderedBlocks() == blocks && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return mixer.renderedBlocks() > blocks;
+    return waitUntil([&] { return mixer.renderedBlocks() > blocks; }, std::chrono::seconds(5));
 }
 
 TEST(SdlOutput, TheMixersSoundArrivesAtTheDevice) {
