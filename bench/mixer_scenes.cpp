@@ -2,9 +2,12 @@
 #include "mixer_scenes.h"
 
 #include "audio/capture_tap.h"
+#include "audio/catalogue_table.h"
 #include "audio/decibels.h"
 #include "audio/sample_buffer.h"
 #include "audio/voice_mixer.h"
+#include "audio/wave_loader.h"
+#include "core/paths.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -18,6 +21,7 @@ namespace sylvane::bench {
 namespace {
 
 using audio::kMixRate;
+using Loop = std::shared_ptr<const audio::SampleBuffer>;
 
 constexpr int kSecondsPerVoice = 10;
 
@@ -41,7 +45,7 @@ int panOf(int voice) {
 
 class SylvaneScene final : public MixerScene {
   public:
-    SylvaneScene(int voices, bool recording, Beds beds)
+    SylvaneScene(int voices, bool recording, Beds beds, const std::vector<Loop>& kit)
         : mixer_(std::make_unique<audio::VoiceMixer>()) {
         if (recording) {
             tap_ = std::make_unique<audio::CaptureTap>();
@@ -49,14 +53,20 @@ class SylvaneScene final : public MixerScene {
         }
         buffers_.reserve(voices);
         for (int v = 0; v < voices; ++v) {
-            audio::SampleBuffer& loop =
-                buffers_.emplace_back(audio::SampleBuffer{1, voiceSamples(v)});
-            if (beds != Beds::None) {
-                loop.joins = audio::joinMapOf(loop.samples.data(), loop.frames(), 1);
-                if (beds == Beds::Rated) loop.joins.standing.assign(loop.joins.standing.size(), 1);
-                mixer_->attach(v, &loop, v);
+            if (beds == Beds::Kit) {
+                kit_.push_back(kit[static_cast<std::size_t>(v) % kit.size()]);
+                mixer_->attach(v, kit_.back().get(), v);
             } else {
-                mixer_->attach(v, &loop);
+                audio::SampleBuffer& loop =
+                    buffers_.emplace_back(audio::SampleBuffer{1, voiceSamples(v)});
+                if (beds != Beds::None) {
+                    loop.joins = audio::joinMapOf(loop.samples.data(), loop.frames(), 1);
+                    if (beds == Beds::Rated)
+                        loop.joins.standing.assign(loop.joins.standing.size(), 1);
+                    mixer_->attach(v, &loop, v);
+                } else {
+                    mixer_->attach(v, &loop);
+                }
             }
             mixer_->setVolume(v, audio::volumeGain(volumeOf(v)));
             mixer_->setPan(v, audio::panGains(panOf(v)));
@@ -72,7 +82,25 @@ class SylvaneScene final : public MixerScene {
     std::unique_ptr<audio::VoiceMixer> mixer_;
     std::unique_ptr<audio::CaptureTap> tap_;
     std::vector<audio::SampleBuffer> buffers_;
+    std::vector<Loop> kit_;
 };
+
+// The kit's background loops in catalogue order, loaded as the engine loads them (with their join
+// maps); empty, with a message, when one does not load.
+std::vector<Loop> kitBeds(const std::filesystem::path& folder) {
+    std::vector<Loop> beds;
+    for (const audio::CatalogueEntry& entry : audio::catalogue()) {
+        if (!audio::isBed(entry)) continue;
+        audio::LoadedWave wave =
+            audio::loadWave(programFile(folder, entry.file), audio::LoadAs::Loop);
+        if (!wave.buffer) {
+            std::fprintf(stderr, "%s\n", wave.error.c_str());
+            return {};
+        }
+        beds.push_back(std::move(wave.buffer));
+    }
+    return beds;
+}
 
 class OpenAlScene final : public MixerScene {
   public:
@@ -118,8 +146,14 @@ class OpenAlScene final : public MixerScene {
 
 } // namespace
 
-std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording, Beds beds) {
-    return std::make_unique<SylvaneScene>(voices, recording, beds);
+std::unique_ptr<MixerScene> makeSylvaneScene(int voices, bool recording, Beds beds,
+                                             const std::filesystem::path& kitFolder) {
+    std::vector<Loop> kit;
+    if (beds == Beds::Kit) {
+        kit = kitBeds(kitFolder);
+        if (kit.empty()) return nullptr;
+    }
+    return std::make_unique<SylvaneScene>(voices, recording, beds, kit);
 }
 
 std::unique_ptr<MixerScene> makeOpenAlScene(int voices) {

@@ -15,7 +15,11 @@
 namespace sylvane::audio {
 
 inline constexpr std::int64_t kJoinHop = 4096; // ≈ 93 ms at the mix rate
-inline constexpr double kStandsOutDb = 6.0;
+// 9 dB rather than less: the swell of running water and of waves passes 6 dB above the median
+// often enough that half of those beds' stretches played at rates of their own, a dearer read,
+// while played straight round they repeat no more than the rest; a thunder strike or a crash of
+// surf stands well above 9 dB.
+inline constexpr double kStandsOutDb = 9.0;
 inline constexpr double kStandsOutShare = 0.02;
 
 struct JoinMap {
