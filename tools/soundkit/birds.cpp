@@ -41,9 +41,10 @@ constexpr Songbird kTitmouse{6,   10,   0.08, 0.13, 3300, 4600, 0.35,
                              0.0, 0.15, 0.3,  true, 1,    1.2,  0.5};
 constexpr Songbird kChorus{10, 18, 0.04, 0.12, 3000, 4800, 0.5, 0.3, 0.06, 0.3, false, 2};
 
-// A syllable's level: mostly moderate, now and then much louder (a Pareto draw, clamped).
+// A syllable's level: mostly moderate, now and then up to three times louder (a Pareto draw,
+// clamped).
 double syllableLevel(Random& random) {
-    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 2.5), 4.0) / 2.0;
+    return std::min(std::pow(1.0 - random.uniform(), -1.0 / 2.5), 3.0) / 2.0;
 }
 
 Syllable drawSyllable(Random& random, const Songbird& bird) {
@@ -75,11 +76,14 @@ Samples songbird(Random& random, const Songbird& bird, const Space& space) {
             // Song ends a little softer and slower, as real songs do.
             const double fade = 1.0 - 0.3 * double(i) / count;
             addAt(out, t, renderSyllable(random, s), level * fade * syllableLevel(random), false);
-            t += s.seconds + random.range(bird.shortestGap, bird.longestGap);
+            t += s.seconds;
+            end = std::max(end, t);
+            t += random.range(bird.shortestGap, bird.longestGap);
         }
-        end = std::max(end, t);
     }
-    out.resize(std::min(out.size(), frames(end + space.decaySeconds + 0.2)));
+    // The echo rings on for half its decay, 30 dB down, where the bed and tail of the wood the song
+    // is set in take over.
+    out.resize(std::min(out.size(), frames(end + 0.5 * space.decaySeconds)));
     reverberate(out, space, false);
     return out;
 }

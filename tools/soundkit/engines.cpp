@@ -121,7 +121,7 @@ Samples railroad(Random& random, std::size_t) {
     addAt(source, 1.5, blast(random, horn), 0.7, false);
     horn.blastSeconds = 1.2;
     addAt(source, 4.2, blast(random, horn), 0.7, false);
-    Samples roar = pinkNoise(random, source.size(), 250, 1000);
+    Samples roar = pinkNoise(random, source.size(), 250, 700);
     mix(source, roar, 0.08);
     Samples hiss = pinkNoise(random, source.size(), 800, 5000);
     mix(source, hiss, 0.008);

@@ -2,7 +2,9 @@
 // hiss of leaves or spray above it at its own level, and a slow swell; its level is set against
 // the loud frames of the sound (the 95th percentile of 46 ms frame levels), so that the floor of
 // the finished file lies inside 30-50 dB below them: mostly 42 dB, below the measures' 40 dB gate;
-// a summer wood hums louder under the cicada, as real recordings of one do.
+// a summer wood hums louder under the cicada, as real recordings of one do. Under the songbirds the
+// wood also rumbles low (wind in the trees, a road far off), 32 dB below the songs' loud frames:
+// in recordings of songbirds in a wood the power below 200 Hz lies 22-27 dB under the whole.
 #include "place.h"
 
 #include "filters.h"
@@ -11,11 +13,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
 namespace soundkit {
 namespace {
+
+constexpr double kNoRumble = std::numeric_limits<double>::infinity();
 
 struct PlaceBed {
     double belowLoudDb;   // the bed's level under the sound's loud frames
@@ -23,6 +28,10 @@ struct PlaceBed {
     double hiss;          // level of the 2-9 kHz hiss (leaves, spray) against the body
     double swell;         // depth of the slow swell, log gain
     Space space;          // the reflections that give the sound its tail
+    // A low, steady rumble under the bed (wind in the trees, a road far off), its own level under
+    // the sound's loud frames. Nearly all its power lies below 200 Hz, where a song has none: it
+    // gives a recording in a wood its low band without lifting the quiet frames much.
+    double rumbleBelowLoudDb = kNoRumble;
 };
 
 constexpr Space kFieldEcho{0.6, 0.08, 5000, 1.8};
@@ -36,7 +45,7 @@ constexpr Space kStormEcho{0.8, 0.0, 400, 2.0};
 const std::map<Place, PlaceBed> kBeds{
     {Place::Field, {42, 30, 1500, 0.1, 0.12, kFieldEcho}},
     {Place::Paddock, {46, 30, 1500, 0.1, 0.12, kFieldEcho}},
-    {Place::Wood, {44, 40, 5000, 0.6, 0.12, kWoodEcho}},
+    {Place::Wood, {44, 40, 5000, 0.6, 0.12, kWoodEcho, 32}},
     {Place::Night, {42, 60, 2500, 0.15, 0.08, kWoodEcho}},
     {Place::Shore, {42, 60, 3000, 0.4, 0.15, kFieldEcho}},
     {Place::Lake, {42, 50, 2500, 0.2, 0.1, kWaterEcho}},
@@ -57,11 +66,11 @@ const std::map<std::string, Place, std::less<>> kPlaces{
     {"\\bird3.wav", Place::Wood},
     {"\\bird4.wav", Place::Wood},
     {"\\birdies.wav", Place::Wood},
-    {"\\nightengale.wav", Place::Night},
+    {"\\nightengale.wav", Place::Wood},
     {"\\seagulls_waves.wav", Place::Shore},
     {"\\seagull2.wav", Place::Shore},
     {"\\crowcaw.wav", Place::Field},
-    {"\\birdflap.wav", Place::Wood},
+    {"\\birdflap.wav", Place::Field},
     {"\\owl.wav", Place::Night},
     {"\\OWL2.wav", Place::Night},
     {"\\loon.wav", Place::Lake},
@@ -98,15 +107,27 @@ double loudFramesDb(std::span<const float> x) {
     return levels[k];
 }
 
+// A slow random swell of the given depth (log gain), then RMS 1.
+void swellAndNormalise(Samples& x, Random& random, double depth) {
+    const Samples swell = smoothRandom(random, x.size(), 0.05, 0.3);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] *= float(std::exp(depth * std::clamp(double(swell[i]), -2.0, 2.0)));
+    normaliseRms(x, 1.0);
+}
+
 Samples bedOf(const PlaceBed& place, Random& random, std::size_t n) {
     Samples bed = pinkNoise(random, n, place.lowHz, place.highHz);
     Samples hiss = pinkNoise(random, n, 2000, 9000);
     mix(bed, hiss, place.hiss);
-    const Samples swell = smoothRandom(random, n, 0.05, 0.3);
-    for (std::size_t i = 0; i < n; ++i)
-        bed[i] *= float(std::exp(place.swell * std::clamp(double(swell[i]), -2.0, 2.0)));
-    normaliseRms(bed, 1.0);
+    swellAndNormalise(bed, random, place.swell);
     return bed;
+}
+
+// Wind in the trees and a road far off: pink noise up to 150 Hz, swelling only a little.
+Samples rumbleOf(Random& random, std::size_t n) {
+    Samples rumble = pinkNoise(random, n, 25, 150);
+    swellAndNormalise(rumble, random, 0.05);
+    return rumble;
 }
 
 } // namespace
@@ -128,9 +149,13 @@ Samples setInPlace(Samples sound, Place place, Random& random) {
     out.resize(out.size() + frames(trail), 0.0f);
     reverberate(std::span(out).subspan(frames(lead)), bed.space, false);
     const double loud = loudFramesDb(out);
-    Samples air = bedOf(bed, random, out.size());
-    fadeEnds(air, 0.08, 0.15);
-    mix(out, air, std::pow(10.0, (loud - bed.belowLoudDb) / 20.0));
+    const auto layUnder = [&](Samples layer, double belowLoudDb) {
+        fadeEnds(layer, 0.08, 0.15);
+        mix(out, layer, std::pow(10.0, (loud - belowLoudDb) / 20.0));
+    };
+    layUnder(bedOf(bed, random, out.size()), bed.belowLoudDb);
+    if (bed.rumbleBelowLoudDb != kNoRumble)
+        layUnder(rumbleOf(random, out.size()), bed.rumbleBelowLoudDb);
     return out;
 }
 

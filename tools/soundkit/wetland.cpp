@@ -1,7 +1,9 @@
 // Swamp, jungle and night beds, and the bullfrog. A bed is insects (cricket-like voices between 3
 // and 8 kHz, each with its own pitch and period), a frog chorus whose callers overlap or alternate,
 // pink noise below 2 kHz about 20 dB down, and by day a few distant bird whistles. The night bed is
-// crickets and a very low wind. Rows of the bed table give each bed its mix.
+// crickets and a very low wind. Rows of the bed table give each bed its mix: the swamp at dusk is
+// frogs croaking and trilling over the insects, with no birds; the jungle by day a denser, higher
+// insect chorus with birds whistling through it and hardly a frog, so the two sound apart.
 #include "bird_calls.h"
 #include "cricket.h"
 #include "filters.h"
@@ -27,8 +29,8 @@ struct Bed {
     double airLowHz, airHighHz;
 };
 
-constexpr Bed kSwamp{90, 4, 3000, 7000, 3, 3, 2, 0.05, 0.05, 30, 2000};
-constexpr Bed kJungle{90, 5, 3500, 8000, 4, 2, 1, 0.12, 0.05, 30, 2000};
+constexpr Bed kSwamp{90, 4, 3000, 7000, 3, 5, 4, 0.0, 0.05, 30, 2000};
+constexpr Bed kJungle{120, 6, 4000, 8000, 4, 1, 0, 0.3, 0.05, 30, 2000};
 // At night the air barely moves: a breath of wind, high-passed so it does not boom.
 constexpr Bed kNight{60, 3, 3800, 5000, 3, 0, 0, 0.0, 0.004, 150, 1200};
 
