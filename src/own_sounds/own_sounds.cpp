@@ -138,12 +138,12 @@ void OwnSounds::takeImportedSound(Import& import) {
     }
     SlotMap changed = slots_;
     changed[import.entry] = {import.stored.file, import.name};
-    if (const FileWriteResult written = writeSlotFile(slotFile(), changed); !written.ok) {
+    if (const Result<void> written = writeSlotFile(slotFile(), changed); !written) {
         removeStored(import.stored.file);
         dialogs_.message(kTitle,
                          cannotUse(import.name, "the list of your sounds cannot be written in " +
                                                     places_.soundsFolder.string() + " (" +
-                                                    written.reason + ")"),
+                                                    written.error() + ")"),
                          Dialogs::Icon::Warning);
         return;
     }
@@ -172,10 +172,10 @@ void OwnSounds::useOriginal(std::string_view control) {
     }
     SlotMap changed = slots_;
     changed.erase(slot->entry);
-    if (const FileWriteResult written = writeSlotFile(slotFile(), changed); !written.ok) {
+    if (const Result<void> written = writeSlotFile(slotFile(), changed); !written) {
         dialogs_.message(kOriginalTitle,
                          "The list of your sounds cannot be written in " +
-                             places_.soundsFolder.string() + " (" + written.reason + ").",
+                             places_.soundsFolder.string() + " (" + written.error() + ").",
                          Dialogs::Icon::Warning);
         return;
     }

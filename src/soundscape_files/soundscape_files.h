@@ -11,13 +11,13 @@
 // overall level is kept on its slider but not applied.
 #pragma once
 
+#include "core/result.h"
+#include "saved_state/console_codec.h"
 #include "soundscape_files/alarm_link.h"
-#include "soundscape_files/soundscape_line.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace sylvane {
 class Console;
@@ -43,20 +43,20 @@ class SoundscapeFiles {
     void save(); // menu Save
     void load(); // menu lo
     // Loads the file at path without asking for it (the command line's soundscape, the export's):
-    // what to tell the user when it could not be loaded (and nothing changed), or nothing once it
-    // is applied.
-    std::optional<std::string> loadFile(const std::filesystem::path& path);
+    // on failure, what to tell the user (nothing was changed).
+    Result<void> loadFile(const std::filesystem::path& path);
 
     const std::string& rememberedName() const { return rememberedName_; }
 
   private:
     std::optional<std::filesystem::path> chooseFile(bool forSaving);
-    std::optional<std::string> readAndCheck(const std::filesystem::path& path,
-                                            std::vector<LineField>& fields);
+    Result<std::vector<saved_state::Field>> readAndCheck(const std::filesystem::path& path) const;
+    std::string describe(const saved_state::Fault& fault) const;
     void applySliderVolumes();
     void tell(const char* title, const std::string& text);
 
     Console& console_;
+    saved_state::ConsoleCodec codec_;
     audio::Engine& engine_;
     Dialogs& dialogs_;
     AlarmLink alarm_;
