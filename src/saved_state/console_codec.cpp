@@ -1,7 +1,12 @@
 #include "saved_state/console_codec.h"
 
 #include "console/caption_colours.h"
-#include "console/console.h"
+#include "core/button.h"
+#include "core/check_box.h"
+#include "core/label.h"
+#include "core/slider.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 #include "saved_state/system_colour_table.h"
 
 #include <limits>
@@ -50,7 +55,7 @@ Field number(std::int64_t value) {
 
 } // namespace
 
-ConsoleCodec::ConsoleCodec(Console& console, const SavedFormat& format)
+ConsoleCodec::ConsoleCodec(ControlLookup& console, const SavedFormat& format)
     : console_(console), format_(format) {
     for (const FieldRow& row : format.fields) {
         Control* control = row.control ? &console.at(*row.control) : nullptr;

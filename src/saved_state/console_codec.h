@@ -4,6 +4,7 @@
 // each control whose value changes then reacts as to the user.
 #pragma once
 
+#include "console/control_lookup.h"
 #include "core/result.h"
 #include "saved_state/saved_format.h"
 
@@ -13,7 +14,6 @@
 #include <vector>
 
 namespace sylvane {
-class Console;
 class Control;
 } // namespace sylvane
 
@@ -25,7 +25,7 @@ class ConsoleCodec {
     using WordSource = std::function<std::string(const FieldRow&)>;
 
     // Throws std::logic_error when a row names a control of another kind than its field's.
-    ConsoleCodec(Console& console, const SavedFormat& format);
+    ConsoleCodec(ControlLookup& console, const SavedFormat& format);
 
     const SavedFormat& format() const { return format_; }
     // The control field `number` (from 1) is read from; null for a word.
@@ -51,7 +51,7 @@ class ConsoleCodec {
     Result<void, Fault> checkField(const BoundField& bound, int number, const Field& field) const;
     void put(const BoundField& bound, const Field& field) const;
 
-    Console& console_;
+    ControlLookup& console_;
     SavedFormat format_;
     std::vector<BoundField> fields_;
 };

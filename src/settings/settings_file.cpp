@@ -9,7 +9,7 @@
 
 namespace sylvane::settings {
 
-SettingsFile::SettingsFile(Console& console, std::filesystem::path path)
+SettingsFile::SettingsFile(ControlLookup& console, std::filesystem::path path)
     : codec_(console, settingsFormat()), path_(std::move(path)) {}
 
 std::string SettingsFile::currentLine() const {

@@ -17,10 +17,6 @@
 #include <filesystem>
 #include <string>
 
-namespace sylvane {
-class Console;
-}
-
 namespace sylvane::settings {
 
 class SettingsFile {
@@ -29,7 +25,7 @@ class SettingsFile {
     static constexpr std::uintmax_t kLargestFile = 64 * 1024;
 
     // path: where the file lives; an empty path keeps no settings at all.
-    SettingsFile(Console& console, std::filesystem::path path);
+    SettingsFile(ControlLookup& console, std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
 

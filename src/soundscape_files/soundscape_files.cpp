@@ -2,10 +2,17 @@
 
 #include "audio/engine.h"
 #include "console/caption_colours.h"
-#include "console/console.h"
+#include "console/channel_table.h"
+#include "console/random_sound_table.h"
 #include "core/atomic_file.h"
+#include "core/button.h"
+#include "core/check_box.h"
 #include "core/dialogs.h"
+#include "core/label.h"
+#include "core/slider.h"
 #include "core/small_text_file.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 #include "soundscape/master_volume.h"
 #include "soundscape_files/soundscape_field_table.h"
 
@@ -34,7 +41,7 @@ std::string nameOf(const saved_state::FieldRow& row) {
 
 } // namespace
 
-SoundscapeFiles::SoundscapeFiles(Console& console, audio::Engine& engine, Dialogs& dialogs,
+SoundscapeFiles::SoundscapeFiles(ControlLookup& console, audio::Engine& engine, Dialogs& dialogs,
                                  AlarmLink alarm)
     : console_(console), codec_(console, soundscapeFormat()), engine_(engine), dialogs_(dialogs),
       alarm_(std::move(alarm)) {}

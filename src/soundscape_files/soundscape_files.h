@@ -11,6 +11,7 @@
 // overall level is kept on its slider but not applied.
 #pragma once
 
+#include "console/control_lookup.h"
 #include "core/result.h"
 #include "saved_state/console_codec.h"
 #include "soundscape_files/alarm_link.h"
@@ -20,7 +21,6 @@
 #include <string>
 
 namespace sylvane {
-class Console;
 class Dialogs;
 namespace audio {
 class Engine;
@@ -38,7 +38,8 @@ class SoundscapeFiles {
     // A soundscape line is a few hundred bytes; anything far larger is another kind of file.
     static constexpr std::size_t kLargestFile = 64 * 1024;
 
-    SoundscapeFiles(Console& console, audio::Engine& engine, Dialogs& dialogs, AlarmLink alarm);
+    SoundscapeFiles(ControlLookup& console, audio::Engine& engine, Dialogs& dialogs,
+                    AlarmLink alarm);
 
     void save(); // menu Save
     void load(); // menu lo
@@ -55,7 +56,7 @@ class SoundscapeFiles {
     void applySliderVolumes();
     void tell(const char* title, const std::string& text);
 
-    Console& console_;
+    ControlLookup& console_;
     saved_state::ConsoleCodec codec_;
     audio::Engine& engine_;
     Dialogs& dialogs_;
