@@ -75,8 +75,8 @@ Wait waitOf(console::IntervalRule rule, int value) {
 
 int events(const char* soundscape, int minutes, std::uint64_t seed) {
     exporting::SoundscapeRender render(programFolder(), seed);
-    if (auto wrong = render.start(exporting::soundscapeFileSetUp(soundscape))) {
-        std::fprintf(stderr, "%s\n", wrong->c_str());
+    if (auto started = render.start(exporting::soundscapeFileSetUp(soundscape)); !started) {
+        std::fprintf(stderr, "%s\n", started.error().c_str());
         return 1;
     }
     Console& console = render.program().console();

@@ -86,7 +86,7 @@ std::string RecordingFile::saveAsWave(const std::filesystem::path& path) const {
     // that fails (a full disk) leaves an earlier file of that name as it was.
     ReplacementFile replacement(path);
     if (replacement.descriptor() < 0)
-        return "cannot write " + path.string() + ": " + replacement.failure().reason;
+        return "cannot write " + path.string() + ": " + replacement.failure().error();
     SF_INFO info{};
     info.samplerate = kRate;
     info.channels = kChannels;
@@ -109,8 +109,8 @@ std::string RecordingFile::saveAsWave(const std::filesystem::path& path) const {
     if (sf_close(wave) != 0 && failure.empty())
         failure = "cannot finish " + path.string() + ": " + sf_strerror(nullptr);
     if (!failure.empty()) return failure;
-    if (const FileWriteResult done = replacement.commit(); !done.ok)
-        return "cannot finish " + path.string() + ": " + done.reason;
+    if (const Result<void> done = replacement.commit(); !done)
+        return "cannot finish " + path.string() + ": " + done.error();
     return {};
 }
 

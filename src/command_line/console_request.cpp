@@ -39,9 +39,9 @@ void ConsoleRequests::applyWaiting() {
                 program_.console().get(Ctl::command(preset->button)).click();
         } else if (request.soundscape) {
             using soundscape_files::SoundscapeFiles;
-            if (auto wrong = program_.soundscapeFiles().loadFile(*request.soundscape))
+            if (auto loaded = program_.soundscapeFiles().loadFile(*request.soundscape); !loaded)
                 dialogs_.message(SoundscapeFiles::kLoadTitle,
-                                 *wrong + "\n" + SoundscapeFiles::kNothingChanged,
+                                 loaded.error() + "\n" + SoundscapeFiles::kNothingChanged,
                                  Dialogs::Icon::Warning);
         }
     }

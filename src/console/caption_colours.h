@@ -5,21 +5,18 @@
 // follow a first-bank caption's colour at moments of their own.
 #pragma once
 
+#include "console/control_lookup.h"
 #include "core/colour.h"
-
-namespace sylvane {
-class Console;
-}
 
 namespace sylvane::console {
 
-void paintText(Console& console, Colour text);
-void paintBack(Console& console, Colour back);
-inline void paintCaptionsAndBoxes(Console& console, Colour text, Colour back) {
+void paintText(ControlLookup& console, Colour text);
+void paintBack(ControlLookup& console, Colour back);
+inline void paintCaptionsAndBoxes(ControlLookup& console, Colour text, Colour back) {
     paintText(console, text);
     paintBack(console, back);
 }
 // The second bank's sound names take the text colour of the first bank's caption `row`.
-void followBank1(Console& console, int row);
+void followBank1(ControlLookup& console, int row);
 
 } // namespace sylvane::console

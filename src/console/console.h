@@ -6,6 +6,7 @@
 
 #include "console/channel_table.h"
 #include "console/console_controls.h"
+#include "console/control_lookup.h"
 #include "console/random_sound_table.h"
 #include "core/button.h"
 #include "core/check_box.h"
@@ -30,7 +31,7 @@ namespace sylvane {
 
 // The console window (frmMain); findControl(), findMenu(), controls() and menuBar() come with the
 // window model.
-class Console : public WindowModel {
+class Console : public WindowModel, public ControlLookup {
   public:
     static constexpr int kChannels = console::kChannelCount; // Check1 to Check15
     static constexpr int kRows = console::kRowsPerBank;      // rows of each random bank
@@ -41,15 +42,9 @@ class Console : public WindowModel {
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
 
-    template <typename T>
-    T& get(Handle<T> handle) {
-        return static_cast<T&>(at(handle.id));
-    }
-    Control& at(ControlId id);
-    // The controls of a run, in its order.
-    std::vector<Control*> controlsOf(const ControlRun& run);
-    // The controls any of the user colours `colours` paints, bottom of the stacking order first.
-    std::vector<Control*> paintedBy(unsigned char colours);
+    Control& at(ControlId id) override;
+    std::vector<Control*> controlsOf(const ControlRun& run) override;
+    std::vector<Control*> paintedBy(unsigned char colours) override;
     MenuEntry& menu(MenuId id);
 
     Timer& timer(int n);                            // Timer1-20, 21, 22, 25, 31-50, 52, 53
@@ -74,7 +69,7 @@ class Console : public WindowModel {
     std::map<std::string, Timer*, std::less<>> timersByName_;
 
     std::array<Control*, Ctl::kSingles> singles_{};
-    std::array<Control*, 25> commands_{}; // Command1 to Command24 (there is no Command17)
+    std::array<Control*, 25> commands_{};          // Command1 to Command24 (there is no Command17)
     std::array<Control*, kSliders + 1> sliders_{}; // HScroll1 to HScroll42
     std::array<Control*, kChannels + 1> checks_{};
     std::array<Control*, kRows> bank1Captions_{};

@@ -9,8 +9,8 @@
 namespace sylvane {
 namespace {
 
-FileWriteResult failureOf(int error) {
-    return {false, std::strerror(error)};
+Failure<std::string> failureOf(int error) {
+    return {std::strerror(error)};
 }
 
 bool writeAll(int fd, std::string_view contents) {
@@ -65,7 +65,7 @@ ReplacementFile::~ReplacementFile() {
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
-FileWriteResult ReplacementFile::commit() {
+Result<void> ReplacementFile::commit() {
     if (descriptor_ < 0) return failure_;
     bool ok = ::fsync(descriptor_) == 0;
     int error = errno;
@@ -80,11 +80,10 @@ FileWriteResult ReplacementFile::commit() {
     }
     if (!ok) return failureOf(error); // the destructor removes the temporary file
     temporary_.clear();
-    return {true, {}};
+    return {};
 }
 
-FileWriteResult replaceFileAtomically(const std::filesystem::path& path,
-                                      std::string_view contents) {
+Result<void> replaceFileAtomically(const std::filesystem::path& path, std::string_view contents) {
     ReplacementFile replacement(path);
     if (replacement.descriptor() < 0) return replacement.failure();
     if (!writeAll(replacement.descriptor(), contents)) return failureOf(errno);

@@ -5,17 +5,13 @@
 // this way.
 #pragma once
 
+#include "core/result.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace sylvane {
-
-struct FileWriteResult {
-    bool ok = false;
-    // Why the write failed, for a message ("Permission denied", "No space left on device").
-    std::string reason;
-};
 
 // A temporary file beside the file it is to replace (for a symbolic link, beside the file the link
 // leads to, which is then replaced while the link stays). Write into descriptor(), then commit() to
@@ -29,20 +25,21 @@ class ReplacementFile {
 
     // -1 when the temporary file could not be made; failure() then says why.
     int descriptor() const { return descriptor_; }
-    const FileWriteResult& failure() const { return failure_; }
+    const Result<void>& failure() const { return failure_; }
     // Flushes the file to the disk, closes it and renames it over the target. After a failure the
     // target is as it was and the temporary file is gone.
-    FileWriteResult commit();
+    Result<void> commit();
 
   private:
     std::filesystem::path target_;
     std::string temporary_;
     int descriptor_ = -1;
-    FileWriteResult failure_;
+    Result<void> failure_;
 };
 
 // Writes contents to path as described above. On failure the old file, if any, is left as it
-// was and no temporary file remains.
-FileWriteResult replaceFileAtomically(const std::filesystem::path& path, std::string_view contents);
+// was and no temporary file remains; the error says why, for a message ("Permission denied", "No
+// space left on device").
+Result<void> replaceFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 } // namespace sylvane

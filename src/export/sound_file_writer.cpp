@@ -35,8 +35,7 @@ SoundFileWriter::~SoundFileWriter() {
     abandon();
 }
 
-std::optional<std::string> SoundFileWriter::open(const std::filesystem::path& path,
-                                                 ExportFormat format) {
+Result<void> SoundFileWriter::open(const std::filesystem::path& path, ExportFormat format) {
     abandon();
     path_ = path;
     // A name of our own in the same folder, so the rename at the end stays within one file system.
@@ -44,7 +43,8 @@ std::optional<std::string> SoundFileWriter::open(const std::filesystem::path& pa
         (path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path()) /
         ("." + path.filename().string() + ".partial-XXXXXX");
     const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0) return "cannot write " + quoted(path) + ": " + std::strerror(errno);
+    if (descriptor < 0)
+        return Failure{"cannot write " + quoted(path) + ": " + std::strerror(errno)};
     temporary_ = pattern;
     // mkstemp makes the file for its owner alone; the export gets what any new file gets.
     fchmod(descriptor, 0666 & ~currentUmask());
@@ -57,39 +57,39 @@ std::optional<std::string> SoundFileWriter::open(const std::filesystem::path& pa
         const std::string reason = sf_strerror(nullptr);
         close(descriptor);
         abandon();
-        return "cannot write " + quoted(path) + ": " + reason;
+        return Failure{"cannot write " + quoted(path) + ": " + reason};
     }
     // Whatever lies beyond full scale is clipped, never wrapped round.
     sf_command(file_, SFC_SET_CLIPPING, nullptr, SF_TRUE);
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> SoundFileWriter::write(std::span<const float> interleaved) {
+Result<void> SoundFileWriter::write(std::span<const float> interleaved) {
     const auto frames = static_cast<sf_count_t>(interleaved.size() / 2);
-    if (!file_) return "no file is open";
-    if (frames == 0) return std::nullopt;
+    if (!file_) return Failure{"no file is open"};
+    if (frames == 0) return {};
     if (sf_writef_float(file_, interleaved.data(), frames) != frames)
-        return "cannot write " + quoted(path_) + ": " + sf_strerror(file_);
-    return std::nullopt;
+        return Failure{"cannot write " + quoted(path_) + ": " + sf_strerror(file_)};
+    return {};
 }
 
-std::optional<std::string> SoundFileWriter::finish() {
-    if (!file_) return "no file is open";
+Result<void> SoundFileWriter::finish() {
+    if (!file_) return Failure{"no file is open"};
     sf_write_sync(file_);
     const int closed = sf_close(file_);
     file_ = nullptr;
     if (closed != 0) {
         abandon();
-        return "cannot write " + quoted(path_) + ": " + sf_error_number(closed);
+        return Failure{"cannot write " + quoted(path_) + ": " + sf_error_number(closed)};
     }
     std::error_code error;
     std::filesystem::rename(temporary_, path_, error);
     if (error) {
         abandon();
-        return "cannot write " + quoted(path_) + ": " + error.message();
+        return Failure{"cannot write " + quoted(path_) + ": " + error.message()};
     }
     temporary_.clear();
-    return std::nullopt;
+    return {};
 }
 
 void SoundFileWriter::abandon() {

@@ -4,10 +4,10 @@
 // earlier file of that name as it was.
 #pragma once
 
+#include "core/result.h"
 #include "export/export_format.h"
 
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -23,11 +23,11 @@ class SoundFileWriter {
     SoundFileWriter& operator=(const SoundFileWriter&) = delete;
 
     // Opens the temporary file for 44 100 Hz stereo; on failure, why (naming the file).
-    std::optional<std::string> open(const std::filesystem::path& path, ExportFormat format);
+    Result<void> open(const std::filesystem::path& path, ExportFormat format);
     // Interleaved stereo frames, full scale ±1; on failure, why.
-    std::optional<std::string> write(std::span<const float> interleaved);
+    Result<void> write(std::span<const float> interleaved);
     // Closes the file and renames it onto the path; on failure, why, and nothing is left.
-    std::optional<std::string> finish();
+    Result<void> finish();
     // Closes and removes the temporary file.
     void abandon();
 

@@ -25,10 +25,10 @@ ExportOutcome exportSoundscape(const ExportRequest& request,
         return failed("the length must be from " + std::to_string(kFewestMinutes) + " to " +
                       std::to_string(kMostMinutes) + " minutes");
     SoundFileWriter writer;
-    if (auto wrong = writer.open(request.file, request.format)) return failed(*wrong);
+    if (auto done = writer.open(request.file, request.format); !done) return failed(done.error());
     SoundscapeRender render(programFolder, request.seed, request.settingsFile,
                             request.ownSoundsFolder);
-    if (auto wrong = render.start(setUp)) return failed(*wrong);
+    if (auto done = render.start(setUp); !done) return failed(done.error());
 
     const std::int64_t fileSeconds = std::int64_t{request.minutes} * 60;
     // A seamless file is rendered for the join's length more; the first seconds go last.
@@ -46,12 +46,13 @@ ExportOutcome exportSoundscape(const ExportRequest& request,
             join.hold(second);
         } else {
             if (done >= fileSeconds) join.crossfade(second);
-            if (auto wrong = writer.write(limiter.push(second))) return failed(*wrong);
+            if (auto written = writer.write(limiter.push(second)); !written)
+                return failed(written.error());
         }
         if (progress) progress({done + 1, inAll});
     }
-    if (auto wrong = writer.write(limiter.finish())) return failed(*wrong);
-    if (auto wrong = writer.finish()) return failed(*wrong);
+    if (auto written = writer.write(limiter.finish()); !written) return failed(written.error());
+    if (auto done = writer.finish(); !done) return failed(done.error());
     return {ExportOutcome::Result::Written, "Exported " + std::to_string(request.minutes) +
                                                 " minute" + (request.minutes == 1 ? "" : "s") +
                                                 " to \"" + request.file.string() + "\"."};

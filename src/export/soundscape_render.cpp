@@ -30,20 +30,20 @@ SoundscapeRender::SoundscapeRender(std::filesystem::path programFolder, std::uin
     program_->engine().seedBeds(seed);
 }
 
-std::optional<std::string> SoundscapeRender::start(const SetUp& setUp) {
+Result<void> SoundscapeRender::start(const SetUp& setUp) {
     program_->create();
     time_.advanceBy(kStartUpMs);
     if (!program_->engine().ready()) {
         program_->startUp().stop();
-        return dialogs_.lastMessage.empty() ? "the sound engine did not start"
-                                            : dialogs_.lastMessage;
+        return Failure{dialogs_.lastMessage.empty() ? "the sound engine did not start"
+                                                    : dialogs_.lastMessage};
     }
     if (setUp) {
-        if (auto failure = setUp(*program_)) return failure;
+        if (auto setOut = setUp(*program_); !setOut) return setOut;
     }
     output_.keepRendered(true);
     output_.clearRendered();
-    return std::nullopt;
+    return {};
 }
 
 void SoundscapeRender::renderSecond(std::span<float> interleaved) {

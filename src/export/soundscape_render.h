@@ -9,6 +9,7 @@
 
 #include "audio/offline_output.h"
 #include "core/clock.h"
+#include "core/result.h"
 #include "core/time_text.h"
 #include "core/timer_queue.h"
 #include "core/virtual_time.h"
@@ -32,8 +33,8 @@ class SoundscapeRender {
 
     // settingsFile: a settings file the start-up applies as the program's does (read, never
     // written); empty: none, the soundscape of a first start. ownSoundsFolder: the user's own
-    // sounds, which the start-up puts in their slots as the program's does (read, never written);
-    // empty: the kit's sounds only.
+    // sounds, which the start-up puts in their slots as the program's does (read, never
+    // written); empty: the kit's sounds only.
     SoundscapeRender(std::filesystem::path programFolder, std::uint64_t seed,
                      std::filesystem::path settingsFile = {},
                      std::filesystem::path ownSoundsFolder = {});
@@ -41,10 +42,10 @@ class SoundscapeRender {
     SoundscapeRender& operator=(const SoundscapeRender&) = delete;
 
     // Creates the console and starts its engine as the program does, then lets setUp put the
-    // soundscape on it; rendering starts at that moment. On failure, what went wrong (the engine
-    // that could not start, or the message setUp made the program give).
-    using SetUp = std::function<std::optional<std::string>(Program&)>;
-    std::optional<std::string> start(const SetUp& setUp);
+    // soundscape on it; rendering starts at that moment. On failure, what went wrong (the
+    // engine that could not start, or the message setUp made the program give).
+    using SetUp = std::function<Result<void>(Program&)>;
+    Result<void> start(const SetUp& setUp);
 
     // The next second of sound: kFramesPerSecond interleaved stereo frames, full scale ±1.
     void renderSecond(std::span<float> interleaved);

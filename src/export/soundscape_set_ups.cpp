@@ -32,9 +32,9 @@ std::string presetCaptions() {
 SoundscapeRender::SetUp presetSetUp(std::string_view caption) {
     const presets::PresetRow* preset = findPreset(caption);
     if (!preset) throw std::invalid_argument("no preset is called " + std::string(caption));
-    return [button = preset->button](Program& program) -> std::optional<std::string> {
+    return [button = preset->button](Program& program) -> Result<void> {
         program.console().get(Ctl::command(button)).click();
-        return std::nullopt;
+        return {};
     };
 }
 
@@ -45,9 +45,9 @@ SoundscapeRender::SetUp soundscapeFileSetUp(std::filesystem::path file) {
 }
 
 SoundscapeRender::SetUp snapshotSetUp(ConsoleSnapshot snapshot) {
-    return [snapshot = std::move(snapshot)](Program& program) -> std::optional<std::string> {
+    return [snapshot = std::move(snapshot)](Program& program) -> Result<void> {
         applySnapshot(program, snapshot);
-        return std::nullopt;
+        return {};
     };
 }
 

@@ -6,10 +6,10 @@
 #include "audio/engine.h"
 #include "audio/shared_waves.h"
 #include "audio/wave_loader.h"
-#include "console/console.h"
 #include "core/dialogs.h"
 #include "core/paths.h"
 #include "core/timer_queue.h"
+#include "core/window_model.h"
 #include "own_sounds/sound_slots.h"
 
 #include <iostream>
@@ -33,8 +33,8 @@ std::string cannotUse(const std::string& name, const std::string& problem) {
 
 } // namespace
 
-OwnSounds::OwnSounds(TimerQueue& timers, Console& console, audio::Engine& engine, Dialogs& dialogs,
-                     OwnSoundPlaces places)
+OwnSounds::OwnSounds(TimerQueue& timers, WindowModel& console, audio::Engine& engine,
+                     Dialogs& dialogs, OwnSoundPlaces places)
     : console_(console), engine_(engine), dialogs_(dialogs), places_(std::move(places)),
       importPoll_(timers.add("OwnSoundImport", kImportPollInterval, false)) {
     importPoll_.tick.connect([this] {
@@ -138,12 +138,12 @@ void OwnSounds::takeImportedSound(Import& import) {
     }
     SlotMap changed = slots_;
     changed[import.entry] = {import.stored.file, import.name};
-    if (const FileWriteResult written = writeSlotFile(slotFile(), changed); !written.ok) {
+    if (const Result<void> written = writeSlotFile(slotFile(), changed); !written) {
         removeStored(import.stored.file);
         dialogs_.message(kTitle,
                          cannotUse(import.name, "the list of your sounds cannot be written in " +
                                                     places_.soundsFolder.string() + " (" +
-                                                    written.reason + ")"),
+                                                    written.error() + ")"),
                          Dialogs::Icon::Warning);
         return;
     }
@@ -172,10 +172,10 @@ void OwnSounds::useOriginal(std::string_view control) {
     }
     SlotMap changed = slots_;
     changed.erase(slot->entry);
-    if (const FileWriteResult written = writeSlotFile(slotFile(), changed); !written.ok) {
+    if (const Result<void> written = writeSlotFile(slotFile(), changed); !written) {
         dialogs_.message(kOriginalTitle,
                          "The list of your sounds cannot be written in " +
-                             places_.soundsFolder.string() + " (" + written.reason + ").",
+                             places_.soundsFolder.string() + " (" + written.error() + ").",
                          Dialogs::Icon::Warning);
         return;
     }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "core/control_actions.h"
+#include "core/window_model.h"
 #include "own_sounds/slot_file.h"
 #include "own_sounds/sound_import.h"
 #include "own_sounds/sound_store.h"
@@ -30,7 +31,6 @@
 #include <thread>
 
 namespace sylvane {
-class Console;
 class Control;
 class Dialogs;
 class Timer;
@@ -60,7 +60,7 @@ class OwnSounds final : public ControlActions {
     // How often the interface thread looks whether an import has finished.
     static constexpr int kImportPollInterval = 20; // milliseconds
 
-    OwnSounds(TimerQueue& timers, Console& console, audio::Engine& engine, Dialogs& dialogs,
+    OwnSounds(TimerQueue& timers, WindowModel& console, audio::Engine& engine, Dialogs& dialogs,
               OwnSoundPlaces places);
     ~OwnSounds() override;
     OwnSounds(const OwnSounds&) = delete;
@@ -106,7 +106,7 @@ class OwnSounds final : public ControlActions {
     void removeStored(const std::string& file) const;
     std::filesystem::path slotFile() const;
 
-    Console& console_;
+    WindowModel& console_;
     audio::Engine& engine_;
     Dialogs& dialogs_;
     OwnSoundPlaces places_;

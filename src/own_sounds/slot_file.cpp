@@ -91,7 +91,7 @@ SlotFileRead readSlotFile(const std::filesystem::path& file,
     return {{}, {"it cannot be read (" + read.reason + ")"}};
 }
 
-FileWriteResult writeSlotFile(const std::filesystem::path& file, const SlotMap& sounds) {
+Result<void> writeSlotFile(const std::filesystem::path& file, const SlotMap& sounds) {
     return replaceFileAtomically(file, formatSlotFile(sounds));
 }
 

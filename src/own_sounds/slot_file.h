@@ -43,7 +43,7 @@ std::string formatSlotFile(const SlotMap& sounds);
 // A missing file is an empty map without a problem.
 SlotFileRead readSlotFile(const std::filesystem::path& file,
                           const std::function<bool(int)>& takesOwnSound);
-FileWriteResult writeSlotFile(const std::filesystem::path& file, const SlotMap& sounds);
+Result<void> writeSlotFile(const std::filesystem::path& file, const SlotMap& sounds);
 
 // The name as it can stand in the file and in a tool tip: tabs, line ends and other control
 // characters become spaces.

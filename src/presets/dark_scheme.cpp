@@ -3,12 +3,17 @@
 #include "presets/dark_scheme.h"
 
 #include "console/caption_colours.h"
-#include "console/console.h"
+#include "core/button.h"
+#include "core/check_box.h"
+#include "core/label.h"
+#include "core/slider.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 
 namespace sylvane::presets {
 
-void applyDarkScheme(Console& console) {
-    console.window().setBackColour(kDarkBackground);
+void applyDarkScheme(ControlLookup& console) {
+    console.get(Ctl::Form).setBackColour(kDarkBackground);
     console::paintCaptionsAndBoxes(console, kDarkText, kDarkBackground);
 }
 

@@ -5,17 +5,14 @@
 // them the first bank's text colour.
 #pragma once
 
+#include "console/control_lookup.h"
 #include "core/colour.h"
-
-namespace sylvane {
-class Console;
-}
 
 namespace sylvane::presets {
 
 inline const Colour kDarkBackground = hexColour("#000040");
 inline const Colour kDarkText = hexColour("#FFFFFF");
 
-void applyDarkScheme(Console& console);
+void applyDarkScheme(ControlLookup& console);
 
 } // namespace sylvane::presets

@@ -3,9 +3,8 @@
 // the pass the soundscape belongs to the user again.
 #pragma once
 
-namespace sylvane {
-class Console;
-}
+#include "console/control_lookup.h"
+
 namespace sylvane::soundscape {
 class ScenePicture;
 }
@@ -14,7 +13,7 @@ namespace sylvane::presets {
 
 class PresetPanel {
   public:
-    PresetPanel(Console& console, soundscape::ScenePicture& picture);
+    PresetPanel(ControlLookup& console, soundscape::ScenePicture& picture);
 };
 
 } // namespace sylvane::presets

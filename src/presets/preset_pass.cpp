@@ -2,8 +2,13 @@
 // boxes, then "Fire" and "Crickets", then the picture.
 #include "presets/preset_pass.h"
 
-#include "console/console.h"
 #include "console/random_sound_table.h"
+#include "core/button.h"
+#include "core/check_box.h"
+#include "core/label.h"
+#include "core/slider.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 #include "presets/dark_scheme.h"
 #include "presets/preset_table.h"
 #include "soundscape/scene_picture.h"
@@ -32,7 +37,8 @@ bool ticks(const PresetRow& preset, int checkBox) {
 
 } // namespace
 
-void applyPreset(Console& console, soundscape::ScenePicture& picture, const PresetRow& preset) {
+void applyPreset(ControlLookup& console, soundscape::ScenePicture& picture,
+                 const PresetRow& preset) {
     console.get(Ctl::slider(kFireSlider)).setValue(kSliderOff);
     applyDarkScheme(console);
     // The random-sound table lists the sliders in ascending number.

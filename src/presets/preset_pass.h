@@ -8,9 +8,8 @@
 // complete all the same. Everything runs on the user-interface thread, to its end before any tick.
 #pragma once
 
-namespace sylvane {
-class Console;
-}
+#include "console/control_lookup.h"
+
 namespace sylvane::soundscape {
 class ScenePicture;
 }
@@ -19,6 +18,7 @@ namespace sylvane::presets {
 
 struct PresetRow;
 
-void applyPreset(Console& console, soundscape::ScenePicture& picture, const PresetRow& preset);
+void applyPreset(ControlLookup& console, soundscape::ScenePicture& picture,
+                 const PresetRow& preset);
 
 } // namespace sylvane::presets

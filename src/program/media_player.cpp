@@ -1,13 +1,19 @@
 #include "program/media_player.h"
 
 #include "audio/engine.h"
-#include "console/console.h"
+#include "core/button.h"
+#include "core/check_box.h"
+#include "core/label.h"
+#include "core/slider.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 #include "presets/preset_table.h"
 #include "soundscape/scene_picture.h"
 
 namespace sylvane {
 
-MediaPlayer::MediaPlayer(Console& console, audio::Engine& engine, soundscape::ScenePicture& picture)
+MediaPlayer::MediaPlayer(ControlLookup& console, audio::Engine& engine,
+                         soundscape::ScenePicture& picture)
     : engine_(engine), picture_(picture) {
     for (const presets::PresetRow& preset : presets::presetTable())
         console.get(Ctl::command(preset.button)).clicked.connect([this, &preset] {

@@ -5,14 +5,12 @@
 // last preset applied, or "My soundscape" before any; the picture is the scene picture on show.
 #pragma once
 
+#include "console/control_lookup.h"
 #include "core/signal.h"
 
 #include <filesystem>
 #include <string>
 
-namespace sylvane {
-class Console;
-}
 namespace sylvane::audio {
 class Engine;
 }
@@ -26,7 +24,7 @@ class MediaPlayer {
   public:
     static constexpr const char* kOwnTitle = "My soundscape";
 
-    MediaPlayer(Console& console, audio::Engine& engine, soundscape::ScenePicture& picture);
+    MediaPlayer(ControlLookup& console, audio::Engine& engine, soundscape::ScenePicture& picture);
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 

@@ -6,27 +6,27 @@
 namespace sylvane::settings {
 namespace {
 
-using enum FieldKind;
+using saved_state::FieldKind;
+using saved_state::FieldRow;
+using saved_state::FieldRun;
+using Fault = saved_state::Fault::Kind;
 
 // The window's colour, the captions' colour, the first bank's sliders, the three volumes, the
 // fifteen boxes, then the second bank's sliders.
 constexpr auto kFields = [] {
-    std::array<SettingsField, kFieldCount> fields{};
-    int number = 0;
-    auto add = [&](FieldKind kind, ControlId control) {
-        fields[static_cast<size_t>(number)] = {number + 1, kind, control};
-        ++number;
-    };
-    auto slider = [&](Handle<sylvane::Slider> handle) { add(Slider, handle); };
-    add(BackColour, Ctl::Form);
-    add(TextColour, Ctl::TimeCaption);
+    std::array<FieldRow, kFieldCount> fields{};
+    size_t at = 0;
+    auto add = [&](FieldKind kind, ControlId control) { fields[at++] = {kind, control}; };
+    auto slider = [&](Handle<Slider> handle) { add(FieldKind::Slider, handle); };
+    add(FieldKind::BackColour, Ctl::Form);
+    add(FieldKind::TextColour, Ctl::TimeCaption);
     for (int row = 0; row < 20; ++row)
         slider(Ctl::bank1Slider(row));
     slider(Ctl::RandomVolume);
     slider(Ctl::OverallVolume);
     slider(Ctl::BackgroundVolume);
     for (int box = 1; box <= 15; ++box)
-        add(CheckBox, Handle<sylvane::CheckBox>{Ctl::channel(box)});
+        add(FieldKind::CheckBox, Ctl::channel(box));
     for (int row = 0; row < 20; ++row)
         slider(Ctl::bank2Slider(row));
     return fields;
@@ -40,14 +40,33 @@ constexpr std::array kApplicationOrder = std::to_array<FieldRun>({
     {3, 25},  // the first bank's sliders, then the three volumes
 });
 
+// A field is named by its number and its control's form name.
+constexpr std::array kPhrases = std::to_array<saved_state::Phrase>({
+    {Fault::Empty, "the file is empty"},
+    {Fault::TooFewFields, "the line ends after value {n} of {of}"},
+    {Fault::TooManyFields, "the line has {n} values, not {of}"},
+    {Fault::EmptyValue, "value {n} ({name}) is empty"},
+    {Fault::NotInteger, "value {n} ({name}) is \"{text}\", not an integer"},
+    {Fault::OutOfRange, "value {n} ({name}) is \"{text}\", outside {lowest} to {highest}"},
+    {Fault::NotColour,
+     "value {n} ({name}) is \"{text}\", not a colour ({lowest} to {highest}, or a system colour)"},
+});
+
+constexpr saved_state::SavedFormat kFormat{
+    kFields, kApplicationOrder, {.oneLine = false, .quotedTexts = false}, true, kPhrases};
+
 } // namespace
 
-std::span<const SettingsField> settingsFields() {
+std::span<const FieldRow> settingsFields() {
     return kFields;
 }
 
 std::span<const FieldRun> applicationOrder() {
     return kApplicationOrder;
+}
+
+const saved_state::SavedFormat& settingsFormat() {
+    return kFormat;
 }
 
 } // namespace sylvane::settings

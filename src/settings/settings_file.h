@@ -11,21 +11,11 @@
 // stderr in one line and the close goes on.
 #pragma once
 
-#include "settings/settings_fields_table.h"
+#include "saved_state/console_codec.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
-
-namespace sylvane {
-class CheckBox;
-class Console;
-class Control;
-class Slider;
-} // namespace sylvane
 
 namespace sylvane::settings {
 
@@ -35,7 +25,7 @@ class SettingsFile {
     static constexpr std::uintmax_t kLargestFile = 64 * 1024;
 
     // path: where the file lives; an empty path keeps no settings at all.
-    SettingsFile(Console& console, std::filesystem::path path);
+    SettingsFile(ControlLookup& console, std::filesystem::path path);
 
     const std::filesystem::path& path() const { return path_; }
 
@@ -50,26 +40,10 @@ class SettingsFile {
     void readAndApply();
 
   private:
-    struct BoundField {
-        const SettingsField* field;
-        Control* control;
-        Slider* slider;  // for a slider's field
-        CheckBox* check; // for a check box's field
-    };
-
-    std::int32_t valueOf(const BoundField& bound) const;
-    // The value a text gives the field, or why it cannot.
-    std::optional<std::int32_t> checked(const BoundField& bound, std::string_view text,
-                                        std::string& problem) const;
-    // All 60 values of a file's text, or why not.
-    std::optional<std::vector<std::int32_t>> checkedLine(std::string_view text,
-                                                         std::string& problem) const;
-    void apply(const BoundField& bound, std::int32_t value);
     void ignoreFile(const std::string& problem) const;
 
-    Console& console_;
+    saved_state::ConsoleCodec codec_;
     std::filesystem::path path_;
-    std::vector<BoundField> fields_;
 };
 
 } // namespace sylvane::settings

@@ -2,12 +2,17 @@
 
 #include "audio/engine.h"
 #include "console/channel_table.h"
-#include "console/console.h"
+#include "core/button.h"
+#include "core/check_box.h"
+#include "core/label.h"
+#include "core/slider.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 #include "soundscape/scene_picture.h"
 
 namespace sylvane::soundscape {
 
-BackgroundChannels::BackgroundChannels(Console& console, audio::Engine& engine,
+BackgroundChannels::BackgroundChannels(ControlLookup& console, audio::Engine& engine,
                                        ScenePicture& picture)
     : console_(console), engine_(engine), picture_(picture) {
     for (const console::ChannelRow& channel : console::channelTable())

@@ -7,13 +7,10 @@
 
 #include "audio/engine.h"
 #include "console/channel_table.h"
+#include "console/control_lookup.h"
 
 namespace sylvane::console {
 struct ChannelRow;
-}
-
-namespace sylvane {
-class Console;
 }
 
 namespace sylvane::soundscape {
@@ -22,13 +19,13 @@ class ScenePicture;
 
 class BackgroundChannels {
   public:
-    BackgroundChannels(Console& console, audio::Engine& engine, ScenePicture& picture);
+    BackgroundChannels(ControlLookup& console, audio::Engine& engine, ScenePicture& picture);
 
   private:
     void boxChanged(const console::ChannelRow& channel);
     bool anyTicked(int loopEntry) const;
 
-    Console& console_;
+    ControlLookup& console_;
     audio::Engine& engine_;
     ScenePicture& picture_;
 };

@@ -1,15 +1,20 @@
 #include "soundscape/master_volume.h"
 
 #include "audio/engine.h"
-#include "console/console.h"
+#include "core/button.h"
+#include "core/check_box.h"
+#include "core/label.h"
+#include "core/slider.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 
 namespace sylvane::soundscape {
 
-bool isMuted(Console& console) {
+bool isMuted(ControlLookup& console) {
     return console.get(Ctl::Loud).visible() && !console.get(Ctl::Mute).visible();
 }
 
-MasterVolume::MasterVolume(Console& console, audio::Engine& engine)
+MasterVolume::MasterVolume(ControlLookup& console, audio::Engine& engine)
     : console_(console), engine_(engine) {
     console.get(Ctl::BackgroundVolume).dragged.connect([this] {
         if (engine_.ready())

@@ -5,9 +5,8 @@
 // group.
 #pragma once
 
-namespace sylvane {
-class Console;
-}
+#include "console/control_lookup.h"
+
 namespace sylvane::audio {
 class Engine;
 }
@@ -18,17 +17,17 @@ inline constexpr int kQuietest = -3000;
 inline constexpr int kLoudest = 0;
 
 // Whether the console is muted: "Loud" is on show in the place of "Mute".
-bool isMuted(Console& console);
+bool isMuted(ControlLookup& console);
 
 class MasterVolume {
   public:
-    MasterVolume(Console& console, audio::Engine& engine);
+    MasterVolume(ControlLookup& console, audio::Engine& engine);
 
     void mute();   // Command12 "Mute"
     void unmute(); // Command22 "Loud"
 
   private:
-    Console& console_;
+    ControlLookup& console_;
     audio::Engine& engine_;
 };
 

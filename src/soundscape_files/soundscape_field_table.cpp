@@ -5,7 +5,10 @@
 namespace sylvane::soundscape_files {
 namespace {
 
-using K = FieldKind;
+using saved_state::FieldKind;
+using saved_state::FieldRow;
+using saved_state::FieldRun;
+using Fault = saved_state::Fault::Kind;
 
 // The first bank's sliders with the "Random" volume third and the overall and "Background"
 // volumes after them, the alarm, the two colours, the fifteen boxes, the second bank's sliders.
@@ -14,13 +17,12 @@ using K = FieldKind;
 // colour change paints.
 constexpr auto kFields = [] {
     std::array<FieldRow, kFieldCount> fields{};
-    int number = 0;
+    size_t at = 0;
     auto add = [&](FieldKind kind, std::optional<ControlId> control, std::string_view what = {}) {
-        fields[static_cast<size_t>(number)] = {number + 1, kind, control, what};
-        ++number;
+        fields[at++] = {kind, control, what};
     };
     auto slider = [&](Handle<Slider> handle, std::string_view what = {}) {
-        add(K::Slider, handle, what);
+        add(FieldKind::Slider, handle, what);
     };
     slider(Ctl::bank1Slider(0));
     slider(Ctl::bank1Slider(1));
@@ -29,29 +31,53 @@ constexpr auto kFields = [] {
         slider(Ctl::bank1Slider(row));
     slider(Ctl::OverallVolume, "the overall volume");
     slider(Ctl::BackgroundVolume, "the \"Background\" volume");
-    add(K::AlarmTime, Handle<TextBox>{Ctl::AlarmBox}, "the alarm time");
-    add(K::AlarmState, std::nullopt, "the alarm state");
-    add(K::WindowBack, Ctl::Form, "the background colour");
-    add(K::CaptionText, Handle<Label>{Ctl::bank1Caption(1)}, "the text colour");
+    add(FieldKind::Text, Ctl::AlarmBox, "the alarm time");
+    add(FieldKind::Word, std::nullopt, "the alarm state");
+    add(FieldKind::BackColour, Ctl::Form, "the background colour");
+    add(FieldKind::TextColour, Ctl::bank1Caption(1), "the text colour");
     for (int box = 1; box <= 15; ++box)
-        add(K::CheckBox, Handle<CheckBox>{Ctl::channel(box)});
+        add(FieldKind::OnOffBox, Ctl::channel(box));
     for (int row = 0; row < 20; ++row)
         slider(Ctl::bank2Slider(row));
     return fields;
 }();
-static_assert(kFields.size() == kFieldCount);
-static_assert(
-    [] {
-        for (size_t i = 0; i < kFields.size(); ++i)
-            if (kFields[i].field != static_cast<int>(i) + 1) return false;
-        return true;
-    }(),
-    "the rows are numbered in file order");
+static_assert(kFields[kAlarmTimeField - 1].kind == FieldKind::Text);
+static_assert(kFields[kAlarmStateField - 1].kind == FieldKind::Word);
+
+// The sliders, the alarm box, the background colour, the channel boxes, then the text colour.
+constexpr std::array kLoadOrder = std::to_array<FieldRun>({
+    {1, 23},
+    {43, 62},
+    {kAlarmTimeField, kAlarmTimeField},
+    {26, 26},
+    {28, 42},
+    {27, 27},
+});
+
+// A field is named by its number and what it is: a sound's slider, a channel's box, a volume.
+constexpr std::array kPhrases = std::to_array<saved_state::Phrase>({
+    {Fault::Empty, "The file is empty."},
+    {Fault::NotText, "The file is not a text file."},
+    {Fault::SeveralLines, "The file has more than one line."},
+    {Fault::UnclosedQuote, "Field {n} opens a double quote that is never closed."},
+    {Fault::AfterQuote, "Field {n} has more after its closing double quote."},
+    {Fault::StrayQuote, "Field {n} holds a stray double quote."},
+    {Fault::TooFewFields, "The file has {n} fields, but a soundscape file has {of}."},
+    {Fault::TooManyFields, "The file has {n} fields, but a soundscape file has {of}."},
+    {Fault::EmptyValue, "Field {n} ({name}) holds {found}, but it must be a whole number."},
+    {Fault::NotInteger, "Field {n} ({name}) holds {found}, but it must be a whole number."},
+    {Fault::OutOfRange,
+     "Field {n} ({name}) holds {found}, but it must lie between {lowest} and {highest}."},
+    {Fault::NotOnOff, "Field {n} ({name}) holds {found}, but it must be 0 or 1."},
+    {Fault::NotQuoted, "Field {n} ({name}) holds {found}, but it must be a text in double quotes."},
+});
+
+constexpr saved_state::SavedFormat kFormat{kFields, kLoadOrder, {}, false, kPhrases};
 
 } // namespace
 
-std::span<const FieldRow> soundscapeFieldTable() {
-    return kFields;
+const saved_state::SavedFormat& soundscapeFormat() {
+    return kFormat;
 }
 
 } // namespace sylvane::soundscape_files

@@ -1,12 +1,22 @@
 #include "soundscape_files/soundscape_files.h"
 
 #include "audio/engine.h"
-#include "console/console.h"
+#include "console/caption_colours.h"
+#include "console/channel_table.h"
+#include "console/random_sound_table.h"
 #include "core/atomic_file.h"
+#include "core/button.h"
+#include "core/check_box.h"
 #include "core/dialogs.h"
+#include "core/label.h"
+#include "core/slider.h"
 #include "core/small_text_file.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 #include "soundscape/master_volume.h"
-#include "soundscape_files/soundscape_values.h"
+#include "soundscape_files/soundscape_field_table.h"
+
+#include <stdexcept>
 
 namespace sylvane::soundscape_files {
 namespace {
@@ -17,11 +27,24 @@ std::string quotedPath(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
 }
 
+// How a message names a field: the table's words, or the caption of its sound or channel.
+std::string nameOf(const saved_state::FieldRow& row) {
+    if (!row.what.empty()) return std::string(row.what);
+    for (const auto& sound : console::randomSoundTable())
+        if (row.control == Ctl::bankSlider(sound.bank, sound.row))
+            return "the \"" + std::string(sound.caption) + "\" slider";
+    for (const auto& channel : console::channelTable())
+        if (row.control == Ctl::channel(channel.checkBox))
+            return "the \"" + std::string(channel.caption) + "\" box";
+    throw std::logic_error("a field the tables do not name");
+}
+
 } // namespace
 
-SoundscapeFiles::SoundscapeFiles(Console& console, audio::Engine& engine, Dialogs& dialogs,
+SoundscapeFiles::SoundscapeFiles(ControlLookup& console, audio::Engine& engine, Dialogs& dialogs,
                                  AlarmLink alarm)
-    : console_(console), engine_(engine), dialogs_(dialogs), alarm_(std::move(alarm)) {}
+    : console_(console), codec_(console, soundscapeFormat()), engine_(engine), dialogs_(dialogs),
+      alarm_(std::move(alarm)) {}
 
 std::optional<std::filesystem::path> SoundscapeFiles::chooseFile(bool forSaving) {
     FileRequest request;
@@ -40,43 +63,58 @@ std::optional<std::filesystem::path> SoundscapeFiles::chooseFile(bool forSaving)
 void SoundscapeFiles::save() {
     const auto path = chooseFile(true);
     if (!path) return;
-    const auto written = replaceFileAtomically(*path, joinLine(readConsole(console_, alarm_)));
-    if (!written.ok)
+    // The one word of the line: the alarm's state.
+    const auto alarmState = [this](const saved_state::FieldRow&) {
+        return std::string(alarm_.armed() ? "ON" : "OFF");
+    };
+    const auto written = replaceFileAtomically(*path, codec_.line(alarmState));
+    if (!written)
         tell(kSaveTitle, "The soundscape could not be saved to " + quotedPath(*path) + ": " +
-                             written.reason + ".\nAn earlier file of that name is as it was.");
+                             written.error() + ".\nAn earlier file of that name is as it was.");
 }
 
 void SoundscapeFiles::load() {
     const auto path = chooseFile(false);
     if (!path) return;
-    if (const auto wrong = loadFile(*path)) tell(kLoadTitle, *wrong + "\n" + kNothingChanged);
+    if (const auto loaded = loadFile(*path); !loaded)
+        tell(kLoadTitle, loaded.error() + "\n" + kNothingChanged);
 }
 
-std::optional<std::string> SoundscapeFiles::loadFile(const std::filesystem::path& path) {
-    std::vector<LineField> fields;
-    if (const auto wrong = readAndCheck(path, fields))
-        return quotedPath(path) + " could not be loaded.\n" + *wrong;
-    applyFields(console_, alarm_, fields);
+// The console takes the fields in the table's order; the alarm then takes its time and state,
+// and last the bank-2 sound names follow the bank-1 text colour, as the file holds no colour for
+// them.
+Result<void> SoundscapeFiles::loadFile(const std::filesystem::path& path) {
+    const auto fields = readAndCheck(path);
+    if (!fields) return Failure{quotedPath(path) + " could not be loaded.\n" + fields.error()};
+    codec_.apply(*fields);
+    alarm_.setFromFile((*fields)[kAlarmTimeField - 1].text, (*fields)[kAlarmStateField - 1].text);
+    console::followBank1(console_, 1);
     applySliderVolumes();
-    return std::nullopt;
+    return {};
 }
 
-std::optional<std::string> SoundscapeFiles::readAndCheck(const std::filesystem::path& path,
-                                                         std::vector<LineField>& fields) {
+Result<std::vector<saved_state::Field>>
+SoundscapeFiles::readAndCheck(const std::filesystem::path& path) const {
     const auto read = readSmallTextFile(path, kLargestFile);
     switch (read.outcome) {
     case SmallFileRead::Outcome::Missing:
     case SmallFileRead::Outcome::Unreadable:
-        return "The file could not be read: " + read.reason + ".";
+        return Failure{"The file could not be read: " + read.reason + "."};
     case SmallFileRead::Outcome::TooLarge:
-        return std::string("The file is far larger than a soundscape file.");
+        return Failure{"The file is far larger than a soundscape file."};
     case SmallFileRead::Outcome::Read:
         break;
     }
-    auto split = splitLine(read.contents);
-    if (const auto* problem = std::get_if<LineProblem>(&split)) return problem->what;
-    fields = std::move(std::get<std::vector<LineField>>(split));
-    return checkFields(console_, fields);
+    auto fields = codec_.check(read.contents);
+    if (!fields) return Failure{describe(fields.error())};
+    return std::move(*fields);
+}
+
+std::string SoundscapeFiles::describe(const saved_state::Fault& fault) const {
+    const auto& format = codec_.format();
+    const std::string name =
+        fault.inAField() ? nameOf(format.fields[static_cast<size_t>(fault.field - 1)]) : "";
+    return saved_state::worded(fault, format.phrases, name, kFieldCount);
 }
 
 // The sliders moved without touching any volume, as every program write does; the sounds take

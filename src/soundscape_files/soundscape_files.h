@@ -11,16 +11,16 @@
 // overall level is kept on its slider but not applied.
 #pragma once
 
+#include "console/control_lookup.h"
+#include "core/result.h"
+#include "saved_state/console_codec.h"
 #include "soundscape_files/alarm_link.h"
-#include "soundscape_files/soundscape_line.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace sylvane {
-class Console;
 class Dialogs;
 namespace audio {
 class Engine;
@@ -38,25 +38,26 @@ class SoundscapeFiles {
     // A soundscape line is a few hundred bytes; anything far larger is another kind of file.
     static constexpr std::size_t kLargestFile = 64 * 1024;
 
-    SoundscapeFiles(Console& console, audio::Engine& engine, Dialogs& dialogs, AlarmLink alarm);
+    SoundscapeFiles(ControlLookup& console, audio::Engine& engine, Dialogs& dialogs,
+                    AlarmLink alarm);
 
     void save(); // menu Save
     void load(); // menu lo
     // Loads the file at path without asking for it (the command line's soundscape, the export's):
-    // what to tell the user when it could not be loaded (and nothing changed), or nothing once it
-    // is applied.
-    std::optional<std::string> loadFile(const std::filesystem::path& path);
+    // on failure, what to tell the user (nothing was changed).
+    Result<void> loadFile(const std::filesystem::path& path);
 
     const std::string& rememberedName() const { return rememberedName_; }
 
   private:
     std::optional<std::filesystem::path> chooseFile(bool forSaving);
-    std::optional<std::string> readAndCheck(const std::filesystem::path& path,
-                                            std::vector<LineField>& fields);
+    Result<std::vector<saved_state::Field>> readAndCheck(const std::filesystem::path& path) const;
+    std::string describe(const saved_state::Fault& fault) const;
     void applySliderVolumes();
     void tell(const char* title, const std::string& text);
 
-    Console& console_;
+    ControlLookup& console_;
+    saved_state::ConsoleCodec codec_;
     audio::Engine& engine_;
     Dialogs& dialogs_;
     AlarmLink alarm_;

@@ -1,10 +1,16 @@
 #include "views/console_views.h"
 
-#include "console/console.h"
+#include "core/button.h"
+#include "core/check_box.h"
+#include "core/label.h"
+#include "core/picture_box.h"
+#include "core/slider.h"
+#include "core/text_box.h"
+#include "core/window_model.h"
 
 namespace sylvane::views {
 
-ConsoleViews::ConsoleViews(Console& console)
+ConsoleViews::ConsoleViews(ControlLookup& console)
     : console_(console), hidePass_(resolve(hidePass())), returnPass_(resolve(returnPass())) {
     console.get(Ctl::Hide).clicked.connect([this] { hide(); });
     console.get(Ctl::Return).clicked.connect([this] { returnToConsole(); });

@@ -10,13 +10,13 @@
 // come back, "2" lying on top as at start-up.
 #pragma once
 
+#include "console/control_lookup.h"
 #include "views/view_passes_table.h"
 
 #include <span>
 #include <vector>
 
 namespace sylvane {
-class Console;
 class Control;
 } // namespace sylvane
 
@@ -24,7 +24,7 @@ namespace sylvane::views {
 
 class ConsoleViews {
   public:
-    explicit ConsoleViews(Console& console);
+    explicit ConsoleViews(ControlLookup& console);
     ConsoleViews(const ConsoleViews&) = delete;
     ConsoleViews& operator=(const ConsoleViews&) = delete;
 
@@ -39,7 +39,7 @@ class ConsoleViews {
     std::vector<Step> resolve(std::span<const ViewStep> pass) const;
     void run(const std::vector<Step>& pass);
 
-    Console& console_;
+    ControlLookup& console_;
     std::vector<Step> hidePass_;
     std::vector<Step> returnPass_;
     bool mutedWhenHidden_ = false;

@@ -126,9 +126,9 @@ TEST_F(Export, TheUsersOwnSoundsPlayInTheirSlotsAndAMissingOrDamagedOneGivesTheK
     using namespace sylvane::exporting::testing;
     constexpr double kOwnHz = 1010;
     const own::testing::SoundFormat stored{"stored", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100};
-    const SoundscapeRender::SetUp surfAlone = [](Program& program) -> std::optional<std::string> {
+    const SoundscapeRender::SetUp surfAlone = [](Program& program) -> Result<void> {
         playSurfAlone(program);
-        return std::nullopt;
+        return {};
     };
     const struct {
         const char* what;
@@ -150,7 +150,7 @@ TEST_F(Export, TheUsersOwnSoundsPlayInTheirSlotsAndAMissingOrDamagedOneGivesTheK
         c.store(sounds.path() / "4-own.wav");
         ASSERT_TRUE(own::writeSlotFile(sounds.path() / own::kSlotFileName,
                                        {{kSurfEntry, {"4-own.wav", "My tone.wav"}}})
-                        .ok);
+                        .ok());
         ExportRequest surf = request("surf.wav");
         surf.ownSoundsFolder = sounds.path();
         CapturedStderr said;
@@ -240,15 +240,14 @@ double truePeakDb(const std::vector<float>& samples) {
 TEST_F(Export, TheTruePeakStaysAtOrBelowMinusOneDbtpWhereTheMixReachesFullScale) {
     // Every channel ticked: fifteen tones together, which the mixer's soft limit holds just
     // below full scale.
-    const SoundscapeRender::SetUp everyChannel =
-        [](Program& program) -> std::optional<std::string> {
+    const SoundscapeRender::SetUp everyChannel = [](Program& program) -> Result<void> {
         for (int box = 1; box <= Console::kChannels; ++box)
             program.console().get(Ctl::channel(box)).setValue(1);
-        return std::nullopt;
+        return {};
     };
     ProgramFixture live;
     live.startFully();
-    everyChannel(*live.program);
+    ASSERT_TRUE(everyChannel(*live.program).ok());
     live.output.keepRendered(true);
     live.time.advanceBy(10'000);
     ASSERT_GT(truePeakDb(live.output.rendered()), -1.0) << "the live mix passes the ceiling";

@@ -43,8 +43,8 @@ int filesIn(const fs::path& folder) {
 TEST(AtomicFile, ReplacesTheOldContentsAndLeavesNoTemporaryFile) {
     TemporaryFolder folder;
     const fs::path file = folder.path / "settings.txt";
-    ASSERT_TRUE(replaceFileAtomically(file, "first\r\n").ok);
-    ASSERT_TRUE(replaceFileAtomically(file, "second\r\n").ok);
+    ASSERT_TRUE(replaceFileAtomically(file, "first\r\n").ok());
+    ASSERT_TRUE(replaceFileAtomically(file, "second\r\n").ok());
     EXPECT_EQ(contentsOf(file), "second\r\n");
     EXPECT_EQ(filesIn(folder.path), 1);
 }
@@ -52,16 +52,16 @@ TEST(AtomicFile, ReplacesTheOldContentsAndLeavesNoTemporaryFile) {
 TEST(AtomicFile, AFailedWriteSaysWhyAndLeavesTheOldFile) {
     TemporaryFolder folder;
     const fs::path file = folder.path / "settings.txt";
-    ASSERT_TRUE(replaceFileAtomically(file, "old\r\n").ok);
+    ASSERT_TRUE(replaceFileAtomically(file, "old\r\n").ok());
     // A folder in place of the file: the rename fails after the temporary file was written.
     const fs::path blocked = folder.path / "blocked";
     fs::create_directories(blocked / "inside");
     const auto overFolder = replaceFileAtomically(blocked, "new\r\n");
-    EXPECT_FALSE(overFolder.ok);
-    EXPECT_FALSE(overFolder.reason.empty());
+    EXPECT_FALSE(overFolder.ok());
+    EXPECT_FALSE(overFolder.error().empty());
     const auto noFolder = replaceFileAtomically(folder.path / "missing" / "settings.txt", "new");
-    EXPECT_FALSE(noFolder.ok);
-    EXPECT_EQ(noFolder.reason, "No such file or directory");
+    EXPECT_FALSE(noFolder.ok());
+    EXPECT_EQ(noFolder.error(), "No such file or directory");
     EXPECT_EQ(contentsOf(file), "old\r\n");
     EXPECT_EQ(filesIn(folder.path), 2); // the file and the folder; no temporary file left
 }
@@ -70,14 +70,14 @@ TEST(AtomicFile, ASymbolicLinkStaysALinkAndTheFileItLeadsToIsReplaced) {
     TemporaryFolder folder;
     fs::create_directories(folder.path / "real");
     const fs::path real = folder.path / "real" / "settings.txt";
-    ASSERT_TRUE(replaceFileAtomically(real, "old\r\n").ok);
+    ASSERT_TRUE(replaceFileAtomically(real, "old\r\n").ok());
     // A relative link to an absolute link to the file, and a link that leads nowhere yet.
     fs::create_symlink(real, folder.path / "absolute");
     fs::create_symlink("absolute", folder.path / "relative");
     fs::create_symlink("real/later.txt", folder.path / "dangling");
 
-    ASSERT_TRUE(replaceFileAtomically(folder.path / "relative", "new\r\n").ok);
-    ASSERT_TRUE(replaceFileAtomically(folder.path / "dangling", "made\r\n").ok);
+    ASSERT_TRUE(replaceFileAtomically(folder.path / "relative", "new\r\n").ok());
+    ASSERT_TRUE(replaceFileAtomically(folder.path / "dangling", "made\r\n").ok());
     EXPECT_EQ(contentsOf(real), "new\r\n");
     EXPECT_EQ(contentsOf(folder.path / "real" / "later.txt"), "made\r\n");
     for (const char* link : {"absolute", "relative", "dangling"})
@@ -93,7 +93,7 @@ TEST(AtomicFile, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
     // Large enough that a kill often lands in the middle of writing one.
     const std::string versions[2] = {std::string(200'000, 'a') + "\r\n",
                                      std::string(150'000, 'b') + "\r\n"};
-    ASSERT_TRUE(replaceFileAtomically(file, versions[0]).ok);
+    ASSERT_TRUE(replaceFileAtomically(file, versions[0]).ok());
     std::mt19937 random(7);
     for (int round = 0; round < 200; ++round) {
         int started[2];
@@ -103,11 +103,11 @@ TEST(AtomicFile, AWriterKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
         if (child == 0) {
             // One whole replacement first, then it says so and goes on replacing until killed, so
             // every kill lands while the writer is busy, however loaded the machine is.
-            replaceFileAtomically(file, versions[round % 2]);
+            (void)replaceFileAtomically(file, versions[round % 2]);
             const char ready = 1;
             (void)!::write(started[1], &ready, 1);
             for (int n = round + 1;; ++n)
-                replaceFileAtomically(file, versions[n % 2]);
+                (void)replaceFileAtomically(file, versions[n % 2]);
         }
         char ready = 0;
         ASSERT_EQ(::read(started[0], &ready, 1), 1);

@@ -17,7 +17,7 @@ TEST(OwnSoundSlotFile, WhatIsWrittenReadsBack) {
     sylvane::testing::TemporaryFolder folder;
     const SlotMap written{{1, {"1-0a1b2c3d.wav", "My fire.flac"}},
                           {32, {"32-ffffffff.wav", "Rain\ton the window.mp3"}}};
-    ASSERT_TRUE(writeSlotFile(folder.path() / kSlotFileName, written).ok);
+    ASSERT_TRUE(writeSlotFile(folder.path() / kSlotFileName, written).ok());
     const SlotFileRead read = readSlotFile(folder.path() / kSlotFileName, anySlotBelow58);
     EXPECT_TRUE(read.problems.empty());
     ASSERT_EQ(read.sounds.size(), 2u);
@@ -62,9 +62,9 @@ TEST(OwnSoundSlotFile, AMissingFileIsNoMapAndAnUnreadableOneIsAProblem) {
     EXPECT_TRUE(folderInstead.sounds.empty());
     EXPECT_EQ(folderInstead.problems.size(), 1u);
     // And it cannot be replaced: the write fails with its reason.
-    const FileWriteResult written = writeSlotFile(folder.path() / kSlotFileName, {});
-    EXPECT_FALSE(written.ok);
-    EXPECT_FALSE(written.reason.empty());
+    const Result<void> written = writeSlotFile(folder.path() / kSlotFileName, {});
+    EXPECT_FALSE(written.ok());
+    EXPECT_FALSE(written.error().empty());
 }
 
 } // namespace

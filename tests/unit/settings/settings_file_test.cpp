@@ -44,7 +44,7 @@ TEST(SettingsLine, HoldsEverySliderAndBoxOnceAndAppliesEveryValueOnce) {
     BareConsole bare;
     std::multiset<std::string> named;
     for (const auto& field : settings::settingsFields())
-        named.insert(bare.console.at(field.control).name());
+        named.insert(bare.console.at(*field.control).name());
     for (const auto& sound : console::randomSoundTable())
         EXPECT_EQ(named.count("HScroll" + std::to_string(sound.slider)), 1u) << sound.caption;
     for (const auto& row : console::channelTable())

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace sylvane::settings {
+namespace sylvane::saved_state {
 
 // The word that marks a system colour; the role's index is added to it.
 inline constexpr std::uint32_t kSystemColourMark = 0x80000000u;
@@ -25,4 +25,4 @@ std::int32_t systemColourWord(int role);
 inline constexpr int kWindowTextRole = 8;
 inline constexpr int kButtonFaceRole = 15;
 
-} // namespace sylvane::settings
+} // namespace sylvane::saved_state

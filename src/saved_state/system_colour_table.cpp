@@ -1,10 +1,10 @@
 // The classic standard scheme's colour for each system-colour role.
-#include "settings/system_colour_table.h"
+#include "saved_state/system_colour_table.h"
 
 #include <array>
 #include <string_view>
 
-namespace sylvane::settings {
+namespace sylvane::saved_state {
 namespace {
 
 // clang-format off
@@ -54,4 +54,4 @@ std::int32_t systemColourWord(int role) {
     return static_cast<std::int32_t>(kSystemColourMark + static_cast<std::uint32_t>(role));
 }
 
-} // namespace sylvane::settings
+} // namespace sylvane::saved_state
