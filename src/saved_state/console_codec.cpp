@@ -80,8 +80,13 @@ Field ConsoleCodec::readField(const BoundField& bound, const WordSource& word) c
     case FieldKind::Slider:
         return number(static_cast<Slider*>(bound.control)->value());
     case FieldKind::CheckBox:
-    case FieldKind::OnOffBox:
         return number(static_cast<CheckBox*>(bound.control)->value());
+    case FieldKind::OnOffBox:
+        // Only a ticked box is on; a greyed one (2, which a settings file may leave) is written
+        // as off, since a file that says 2 would be refused when it is loaded again.
+        return number(static_cast<CheckBox*>(bound.control)->value() == CheckBox::kTicked
+                          ? CheckBox::kTicked
+                          : CheckBox::kClear);
     case FieldKind::BackColour:
         return colour(bound.control->backColour(), kButtonFaceRole);
     case FieldKind::TextColour:

@@ -123,6 +123,21 @@ TEST_F(SoundscapeFilesTest, TheSavedLineForAKnownConsole) {
               "2000,2000,2000,2000,2000,2000,2000,2000,1920,2000\r\n");
 }
 
+TEST_F(SoundscapeFilesTest, AGreyedBoxIsSavedAsOffSoThatTheFileLoadsAgain) {
+    const auto saved = distinctValues(1);
+    saved.putOnto(console);
+    console.get(Ctl::channel(2)).setValue(2); // as a settings file may leave it
+    const auto path = folder / "greyed.txt";
+    saveTo(path);
+    distinctValues(2).putOnto(console);
+    loadFrom(path);
+
+    EXPECT_TRUE(fixture.dialogs.shown.empty()) << "the file the console wrote is refused";
+    auto expected = saved;
+    expected.boxes[1] = 0;
+    EXPECT_EQ(ConsoleValues::of(console), expected);
+}
+
 TEST_F(SoundscapeFilesTest, AnAlarmStateOtherThanOnOrOffLoadsTheRestAndIsHandedOnAsItIs) {
     distinctValues(3).putOnto(console);
     const auto path = folder / "state.txt";
