@@ -20,6 +20,20 @@ constexpr std::chrono::milliseconds kServerPatience{1500};
 // While no server answers, connect again no more often than this.
 constexpr std::chrono::milliseconds kReconnectInterval{250};
 
+// Why a connection or a stream being opened is not ready once it has had its time; empty when it
+// is.
+template <class Opened>
+std::string whyNotReady(Opened& opened, const char* unanswered) {
+    switch (opened.settle(kServerPatience)) {
+    case Opened::State::Ready:
+        return {};
+    case Opened::State::Failed:
+        return opened.failure();
+    default:
+        return unanswered;
+    }
+}
+
 class PulseDevice final : public OutputDevice {
   public:
     PulseDevice(std::unique_ptr<PulseConnection> connection, std::unique_ptr<PulseStream> stream,
@@ -100,23 +114,15 @@ class PulseSystem final : public AudioSystem {
     OpenedDevice open(const DeviceDescription& device, VoiceMixer& mixer) override {
         const std::string cannotOpen = "cannot open \"" + device.description + "\": ";
         auto connection = std::make_unique<PulseConnection>();
-        switch (connection->settle(kServerPatience)) {
-        case PulseConnection::State::Connecting:
-            return {nullptr, cannotOpen + "the PulseAudio server did not answer"};
-        case PulseConnection::State::Failed:
-            return {nullptr, cannotOpen + connection->failure()};
-        case PulseConnection::State::Ready:
-            break;
-        }
+        if (const std::string why =
+                whyNotReady(*connection, "the PulseAudio server did not answer");
+            !why.empty())
+            return {nullptr, cannotOpen + why};
         auto stream = std::make_unique<PulseStream>(*connection, device.name, mixer);
-        switch (stream->settle(kServerPatience)) {
-        case PulseStream::State::Opening:
-            return {nullptr, cannotOpen + "the PulseAudio server did not start the stream"};
-        case PulseStream::State::Failed:
-            return {nullptr, cannotOpen + stream->failure()};
-        case PulseStream::State::Playing:
-            break;
-        }
+        if (const std::string why =
+                whyNotReady(*stream, "the PulseAudio server did not start the stream");
+            !why.empty())
+            return {nullptr, cannotOpen + why};
         return {std::make_unique<PulseDevice>(std::move(connection), std::move(stream), device.name,
                                               mixer),
                 {}};

@@ -59,7 +59,7 @@ void PulseStream::onState(pa_stream* stream, void* self) {
     auto& opened = *static_cast<PulseStream*>(self);
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        opened.state_.store(State::Playing, std::memory_order_release);
+        opened.state_.store(State::Ready, std::memory_order_release);
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:

@@ -19,7 +19,7 @@ class VoiceMixer;
 
 class PulseStream {
   public:
-    enum class State { Opening, Playing, Failed };
+    enum class State { Opening, Ready, Failed };
 
     // Opens a stream on the sink named (empty: the server's default) of a ready connection, which
     // must outlive it.
@@ -32,7 +32,8 @@ class PulseStream {
     State state() const { return state_.load(std::memory_order_acquire); }
     // Why the stream failed, as libpulse words it.
     std::string failure() const;
-    // Waits up to limit for the stream to play or fail; the state then.
+    // Waits up to limit for the stream to be ready (it plays from then on) or to fail; the state
+    // then.
     State settle(std::chrono::milliseconds limit);
 
   private:
