@@ -28,7 +28,7 @@ end_session() {
     ) > /dev/null 2>&1 &
     local reaper=$!
     wait "${session_pids[@]}" 2> /dev/null
-    kill "$reaper" 2> /dev/null
+    kill "$reaper" 2> /dev/null || true # it has ended when something had to be killed
     wait 2> /dev/null
     for folder in "${session_mounts[@]}"; do umount "$folder" 2> /dev/null || true; done
     rm -rf "$work"
