@@ -4,7 +4,7 @@
 // the console, which runs the closing sequence once. The command line is read first: an export
 // runs with no window, no display and no sound device, and a bad argument is told before any is
 // asked for.
-#include "audio/sdl_output.h"
+#include "audio/output_choice.h"
 #include "command_line/command_line.h"
 #include "command_line/console_request.h"
 #include "command_line/headless_export.h"
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     sylvane::LocalWallClock wallClock;
     sylvane::ui::QtDialogs dialogs(nullptr);
     sylvane::ui::QtWindows windows;
-    sylvane::Platform platform{sylvane::audio::makeSdlAudioSystem,
+    sylvane::Platform platform{sylvane::audio::makeAudioSystem,
                                dialogs,
                                windows,
                                wallClock,

@@ -212,15 +212,16 @@ class SdlDevice final : public OutputDevice {
 
 class SdlSystem final : public AudioSystem {
   public:
-    SdlSystem() {
+    // The drivers to try, in order, where the user has not named one.
+    explicit SdlSystem(const char* drivers) {
         releaseSdlThreadDataWhenThreadEnds();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        const char* named = SDL_getenv("SDL_AUDIODRIVER");
-        if (named == nullptr || *named == '\0')
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kPreferredDrivers, SDL_HINT_OVERRIDE);
+        if (!userNamedDriver())
+            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, drivers, SDL_HINT_OVERRIDE);
         initialised_ = SDL_InitSubSystem(kSubsystems) == 0;
         if (!initialised_) initError_ = SDL_GetError();
     }
+    bool initialised() const { return initialised_; }
     ~SdlSystem() override {
         if (initialised_) SDL_QuitSubSystem(kSubsystems);
     }
@@ -262,8 +263,19 @@ class SdlSystem final : public AudioSystem {
 
 } // namespace
 
+bool userNamedDriver() {
+    const char* named = SDL_getenv("SDL_AUDIODRIVER");
+    return named != nullptr && *named != '\0';
+}
+
 std::unique_ptr<AudioSystem> makeSdlAudioSystem() {
-    return std::make_unique<SdlSystem>();
+    return std::make_unique<SdlSystem>(kPreferredDrivers);
+}
+
+std::unique_ptr<AudioSystem> makeSdlAudioSystemOn(const char* drivers) {
+    auto system = std::make_unique<SdlSystem>(drivers);
+    if (!system->initialised()) return nullptr;
+    return system;
 }
 
 } // namespace sylvane::audio

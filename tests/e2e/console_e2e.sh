@@ -32,6 +32,14 @@ if [[ "$sound_server" == pipewire ]]; then
             ! pactl list sink-inputs | grep -q 'client.api = "pipewire-pulse"'
     }
     check "the program plays through PipeWire itself" native_stream
+else
+    # On PulseAudio it plays through its own client, whose stream does not ask the server to
+    # shorten the sink's latency: the sink wakes every 100 ms, not every 26 ms as for SDL's.
+    own_stream() {
+        pactl list sink-inputs | grep -q 'media.name = "Sylvane Lite"' &&
+            pactl list sinks | awk '/Latency:/ { exit !($5 >= 75000) }'
+    }
+    check "the program plays through its own PulseAudio client, the sink at a long latency" own_stream
 fi
 click 14 192
 sleep 0.5

@@ -29,13 +29,11 @@ closes_on_term_within_5_s
 check "the settings are written, Surf ticked" \
     test "$(tr -d '\r\n' < "$settings" | cut -d, -f29)" = "1"
 said="$(grep -c 'did not release the output' "$work/stderr.log")"
-# PulseAudio's client waits for the stopped server, so the deadline is met and said once;
-# PipeWire's lets go of the output at once and there is nothing to say.
-expected=1
-[[ "$sound_server" == pipewire ]] && expected="0 or 1"
-said_as_expected() { [[ "$said" -eq 1 || ( "$sound_server" == pipewire && "$said" -eq 0 ) ]]; }
-check "stderr says $expected times that the output was left to the sound system (said $said)" \
-    said_as_expected
+# The program's own PulseAudio client and SDL's PipeWire driver let go of the output at once, and
+# there is nothing to say; SDL's PulseAudio driver (SYLVANE_SDL_DRIVER=pulseaudio) waits for the
+# stopped server, so the deadline is met and said once.
+check "stderr says at most once that the output was left to the sound system (said $said)" \
+    test "$said" -le 1
 continue_sound_server
 cat "$work/stderr.log" >> "$work/program.log"
 finish_checks

@@ -5,14 +5,16 @@
 #
 # SYLVANE_SOUND_SERVER chooses the sound server: pulseaudio (the default) or pipewire (PipeWire
 # with WirePlumber and its PulseAudio layer, pipewire-pulse, as on a Debian desktop; pactl and
-# parec work on both). Run the program with SDL_AUDIODRIVER="$program_audio_driver": PulseAudio's
-# driver on PulseAudio, the program's own choice on PipeWire.
+# parec work on both). Run the program with SDL_AUDIODRIVER="$program_audio_driver": empty, so the
+# program makes its own choice (its own PulseAudio client on PulseAudio, SDL's PipeWire driver on
+# PipeWire), unless SYLVANE_SDL_DRIVER names one of SDL's drivers (pulseaudio: SDL's PulseAudio
+# driver, to compare).
 sound_server="${SYLVANE_SOUND_SERVER:-pulseaudio}"
 case "$sound_server" in
-    pulseaudio) program_audio_driver=pulseaudio ;;
-    pipewire) program_audio_driver= ;;
+    pulseaudio | pipewire) ;;
     *) echo "unknown sound server $sound_server" >&2; exit 2 ;;
 esac
+program_audio_driver="${SYLVANE_SDL_DRIVER:-}"
 work="$(mktemp -d)"
 session_pids=()
 session_mounts=()
@@ -26,7 +28,7 @@ end_session() {
     ) > /dev/null 2>&1 &
     local reaper=$!
     wait "${session_pids[@]}" 2> /dev/null
-    kill "$reaper" 2> /dev/null
+    kill "$reaper" 2> /dev/null || true # it has ended when something had to be killed
     wait 2> /dev/null
     for folder in "${session_mounts[@]}"; do umount "$folder" 2> /dev/null || true; done
     rm -rf "$work"

@@ -1,0 +1,116 @@
+// The connection to the PulseAudio server: its main loop, its context and the listing of sinks.
+#include "audio/pulse_connection.h"
+
+#include <pulse/error.h>
+#include <pulse/proplist.h>
+
+namespace sylvane::audio {
+
+namespace {
+constexpr const char* kApplicationName = "Sylvane Lite";
+} // namespace
+
+PulseConnection::PulseConnection() {
+    mainloop_ = pa_threaded_mainloop_new();
+    if (mainloop_ == nullptr) return;
+    pa_proplist* properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, kApplicationName);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "sylvane-lite");
+    context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(mainloop_),
+                                            kApplicationName, properties);
+    pa_proplist_free(properties);
+    if (context_ == nullptr) return;
+    pa_context_set_state_callback(context_, onContextState, this);
+    state_.store(State::Connecting);
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(mainloop_) < 0) {
+        error_.store(pa_context_errno(context_));
+        state_.store(State::Failed);
+    }
+}
+
+PulseConnection::~PulseConnection() {
+    if (mainloop_ != nullptr) pa_threaded_mainloop_stop(mainloop_);
+    if (context_ != nullptr) {
+        pa_context_set_state_callback(context_, nullptr, nullptr);
+        pa_context_disconnect(context_);
+        pa_context_unref(context_);
+    }
+    if (mainloop_ != nullptr) pa_threaded_mainloop_free(mainloop_);
+}
+
+std::string PulseConnection::failure() const {
+    if (mainloop_ == nullptr || context_ == nullptr) return "libpulse could not start";
+    return pa_strerror(error_.load());
+}
+
+void PulseConnection::notify() {
+    { std::lock_guard lock(notifyMutex_); }
+    notified_.notify_all();
+}
+
+void PulseConnection::onContextState(pa_context* context, void* self) {
+    auto& connection = *static_cast<PulseConnection*>(self);
+    switch (pa_context_get_state(context)) {
+    case PA_CONTEXT_READY:
+        connection.state_.store(State::Ready, std::memory_order_release);
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        connection.error_.store(pa_context_errno(context));
+        connection.state_.store(State::Failed, std::memory_order_release);
+        break;
+    default:
+        break;
+    }
+    connection.notify();
+}
+
+PulseConnection::State PulseConnection::settle(std::chrono::milliseconds limit) {
+    waitFor([this] { return state() != State::Connecting; }, limit);
+    return state();
+}
+
+void PulseConnection::onSink(pa_context*, const pa_sink_info* sink, int last, void* self) {
+    auto& connection = *static_cast<PulseConnection*>(self);
+    {
+        std::lock_guard lock(connection.notifyMutex_);
+        if (last != 0)
+            connection.listingDone_ = true;
+        else if (sink != nullptr)
+            connection.listed_.push_back(
+                {sink->description != nullptr ? sink->description : sink->name, sink->name});
+    }
+    connection.notified_.notify_all();
+}
+
+std::vector<DeviceDescription> PulseConnection::sinks(std::chrono::milliseconds limit) {
+    if (settle(limit) != State::Ready) return {};
+    {
+        std::lock_guard lock(notifyMutex_);
+        if (listingOut_) return {};
+        listingOut_ = true;
+        listingDone_ = false;
+        listed_.clear();
+    }
+    {
+        const Lock locked = lock();
+        pa_operation* listing = pa_context_get_sink_info_list(context_, onSink, this);
+        if (listing != nullptr) pa_operation_unref(listing);
+        if (listing == nullptr) {
+            std::lock_guard notifying(notifyMutex_);
+            listingOut_ = false;
+            return {};
+        }
+    }
+    // A connection that fails meanwhile never finishes the listing.
+    std::unique_lock lock(notifyMutex_);
+    if (!notified_.wait_for(lock, limit,
+                            [this] { return listingDone_ || state() == State::Failed; }) ||
+        !listingDone_)
+        return {};
+    listingOut_ = false;
+    return std::move(listed_);
+}
+
+} // namespace sylvane::audio
