@@ -27,9 +27,12 @@ end_session() {
         for pid in "${session_pids[@]}"; do kill -KILL "$pid" 2> /dev/null; done
     ) > /dev/null 2>&1 &
     local reaper=$!
-    wait "${session_pids[@]}" 2> /dev/null
-    kill "$reaper" 2> /dev/null || true # it has ended when something had to be killed
-    wait 2> /dev/null
+    # Under `set -e` a wait that reports a process ended by the signal would end the clean-up
+    # here, with that status as the script's own.
+    wait "${session_pids[@]}" 2> /dev/null || true
+    # The reaper has ended when something had to be killed: say so.
+    kill "$reaper" 2> /dev/null || echo "the session's processes did not all end within 5 s" >&2
+    wait 2> /dev/null || true
     for folder in "${session_mounts[@]}"; do umount "$folder" 2> /dev/null || true; done
     rm -rf "$work"
 }
