@@ -58,7 +58,7 @@ const std::vector<NaturalnessCategory> kCategories{
       {F::Flatness, 0.001, 0.15},
       {F::Kurtosis, 9, 36},
       {F::Band800To3kDb, -25, -12}, // the songs lie above 3 kHz
-      {F::Below200Db, -27, -22}},   // the wood's low rumble under them
+      {F::Below200Db, -45, -30}},   // the wood's low rumble under them
      {{"sparrow.wav", {}},
       {"bird.wav", {}},
       {"bird1.wav", {}},

@@ -3,8 +3,9 @@
 // the loud frames of the sound (the 95th percentile of 46 ms frame levels), so that the floor of
 // the finished file lies inside 30-50 dB below them: mostly 42 dB, below the measures' 40 dB gate;
 // a summer wood hums louder under the cicada, as real recordings of one do. Under the songbirds the
-// wood also rumbles low (wind in the trees, a road far off), 32 dB below the songs' loud frames:
-// in recordings of songbirds in a wood the power below 200 Hz lies 22-27 dB under the whole.
+// wood also rumbles low (wind in the trees, a road far off), 44 dB below the songs' loud frames:
+// in recordings of songbirds in a wood the power below 200 Hz lies roughly 30-45 dB under the
+// whole, far more than calls over a silent floor have.
 #include "place.h"
 
 #include "filters.h"
@@ -45,7 +46,7 @@ constexpr Space kStormEcho{0.8, 0.0, 400, 2.0};
 const std::map<Place, PlaceBed> kBeds{
     {Place::Field, {42, 30, 1500, 0.1, 0.12, kFieldEcho}},
     {Place::Paddock, {46, 30, 1500, 0.1, 0.12, kFieldEcho}},
-    {Place::Wood, {44, 40, 5000, 0.6, 0.12, kWoodEcho, 32}},
+    {Place::Wood, {44, 40, 5000, 0.6, 0.12, kWoodEcho, 44}},
     {Place::Night, {42, 60, 2500, 0.15, 0.08, kWoodEcho}},
     {Place::Shore, {42, 60, 3000, 0.4, 0.15, kFieldEcho}},
     {Place::Lake, {42, 50, 2500, 0.2, 0.1, kWaterEcho}},
