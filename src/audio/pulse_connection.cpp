@@ -6,18 +6,14 @@
 
 namespace sylvane::audio {
 
-namespace {
-constexpr const char* kApplicationName = "Sylvane Lite";
-} // namespace
-
 PulseConnection::PulseConnection() {
     mainloop_ = pa_threaded_mainloop_new();
     if (mainloop_ == nullptr) return;
     pa_proplist* properties = pa_proplist_new();
-    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, kApplicationName);
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, kPulseClientName);
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "sylvane-lite");
     context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(mainloop_),
-                                            kApplicationName, properties);
+                                            kPulseClientName, properties);
     pa_proplist_free(properties);
     if (context_ == nullptr) return;
     pa_context_set_state_callback(context_, onContextState, this);

@@ -21,6 +21,9 @@
 
 namespace sylvane::audio {
 
+// The name the server shows for our connection and for our stream.
+inline constexpr const char* kPulseClientName = "Sylvane Lite";
+
 class PulseConnection {
   public:
     enum class State { Connecting, Ready, Failed };

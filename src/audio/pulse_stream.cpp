@@ -12,7 +12,6 @@
 namespace sylvane::audio {
 
 namespace {
-constexpr const char* kStreamName = "Sylvane Lite";
 constexpr std::size_t kBytesPerFrame = 2 * sizeof(float);
 } // namespace
 
@@ -22,7 +21,7 @@ PulseStream::PulseStream(PulseConnection& connection, const std::string& sink, V
     // Float, as the mixer renders: a 16-bit stream, in the sink's own format, cost the server no
     // less measurably (0.17 % of a core both, at the same latency).
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kMixRate, 2};
-    stream_ = pa_stream_new(connection_.context(), kStreamName, &format, nullptr);
+    stream_ = pa_stream_new(connection_.context(), kPulseClientName, &format, nullptr);
     if (stream_ == nullptr) {
         error_.store(pa_context_errno(connection_.context()));
         return;
