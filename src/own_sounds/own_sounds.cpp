@@ -6,10 +6,11 @@
 #include "audio/engine.h"
 #include "audio/shared_waves.h"
 #include "audio/wave_loader.h"
+#include "console/control_lookup.h"
+#include "core/control.h"
 #include "core/dialogs.h"
 #include "core/paths.h"
 #include "core/timer_queue.h"
-#include "core/window_model.h"
 #include "own_sounds/sound_slots.h"
 
 #include <iostream>
@@ -33,7 +34,7 @@ std::string cannotUse(const std::string& name, const std::string& problem) {
 
 } // namespace
 
-OwnSounds::OwnSounds(TimerQueue& timers, WindowModel& console, audio::Engine& engine,
+OwnSounds::OwnSounds(TimerQueue& timers, ControlLookup& console, audio::Engine& engine,
                      Dialogs& dialogs, OwnSoundPlaces places)
     : console_(console), engine_(engine), dialogs_(dialogs), places_(std::move(places)),
       importPoll_(timers.add("OwnSoundImport", kImportPollInterval, false)) {
@@ -44,6 +45,12 @@ OwnSounds::OwnSounds(TimerQueue& timers, WindowModel& console, audio::Engine& en
 
 OwnSounds::~OwnSounds() {
     if (worker_.joinable()) worker_.join();
+}
+
+const SoundSlot* OwnSounds::slotOf(std::string_view control) const {
+    for (const SoundSlot& slot : soundSlots())
+        if (console_.at(slot.control).name() == control) return &slot;
+    return nullptr;
 }
 
 std::filesystem::path OwnSounds::slotFile() const {
@@ -193,18 +200,17 @@ void OwnSounds::removeStored(const std::string& file) const {
 void OwnSounds::showSound(int entry, const OwnSound* sound) {
     for (const SoundSlot& slot : soundSlots()) {
         if (slot.entry != entry) continue;
-        Control* control = console_.findControl(slot.control);
-        if (!control) continue;
-        const auto kept = kitTexts_.find(slot.control);
+        Control& control = console_.at(slot.control);
+        const auto kept = kitTexts_.find(control.name());
         if (sound) {
             if (kept == kitTexts_.end())
-                kitTexts_[slot.control] = {control->toolTip(), control->accessibleDescription()};
+                kitTexts_[control.name()] = {control.toolTip(), control.accessibleDescription()};
             const std::string text = kYourSound + sound->name;
-            control->setToolTip(text);
-            control->setAccessibleDescription(text);
+            control.setToolTip(text);
+            control.setAccessibleDescription(text);
         } else if (kept != kitTexts_.end()) {
-            control->setToolTip(kept->second.first);
-            control->setAccessibleDescription(kept->second.second);
+            control.setToolTip(kept->second.first);
+            control.setAccessibleDescription(kept->second.second);
             kitTexts_.erase(kept);
         }
     }
@@ -220,7 +226,7 @@ std::string OwnSounds::ownSoundName(std::string_view control) const {
 std::vector<std::string> OwnSounds::controls() const {
     std::vector<std::string> names;
     for (const SoundSlot& slot : soundSlots())
-        names.push_back(slot.control);
+        names.push_back(console_.at(slot.control).name());
     return names;
 }
 

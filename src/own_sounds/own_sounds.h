@@ -17,7 +17,6 @@
 #pragma once
 
 #include "core/control_actions.h"
-#include "core/window_model.h"
 #include "own_sounds/slot_file.h"
 #include "own_sounds/sound_import.h"
 #include "own_sounds/sound_store.h"
@@ -32,6 +31,7 @@
 
 namespace sylvane {
 class Control;
+class ControlLookup;
 class Dialogs;
 class Timer;
 class TimerQueue;
@@ -60,7 +60,7 @@ class OwnSounds final : public ControlActions {
     // How often the interface thread looks whether an import has finished.
     static constexpr int kImportPollInterval = 20; // milliseconds
 
-    OwnSounds(TimerQueue& timers, WindowModel& console, audio::Engine& engine, Dialogs& dialogs,
+    OwnSounds(TimerQueue& timers, ControlLookup& console, audio::Engine& engine, Dialogs& dialogs,
               OwnSoundPlaces places);
     ~OwnSounds() override;
     OwnSounds(const OwnSounds&) = delete;
@@ -99,6 +99,8 @@ class OwnSounds final : public ControlActions {
         std::atomic<bool> done{false};
     };
 
+    // The slot the control of that name offers, or null.
+    const SoundSlot* slotOf(std::string_view control) const;
     void takeImport();
     void takeImportedSound(Import& import);
     // Shows on every control of the entry whether it plays the user's sound (null: the kit's).
@@ -106,7 +108,7 @@ class OwnSounds final : public ControlActions {
     void removeStored(const std::string& file) const;
     std::filesystem::path slotFile() const;
 
-    WindowModel& console_;
+    ControlLookup& console_;
     audio::Engine& engine_;
     Dialogs& dialogs_;
     OwnSoundPlaces places_;

@@ -12,22 +12,12 @@ const std::vector<SoundSlot>& soundSlots() {
     static const std::vector<SoundSlot> all = [] {
         std::vector<SoundSlot> made;
         for (const console::ChannelRow& channel : console::channelTable())
-            made.push_back({"Check" + std::to_string(channel.checkBox), channel.loopEntry, true});
-        for (const console::RandomSoundRow& sound : console::randomSoundTable()) {
-            const std::string caption = sound.bank == 1 ? "Label1" : "Label15";
-            made.push_back({caption + "(" + std::to_string(sound.row) + ")", sound.entry, false});
-        }
+            made.push_back({Ctl::channel(channel.checkBox), channel.loopEntry, true});
+        for (const console::RandomSoundRow& sound : console::randomSoundTable())
+            made.push_back({Ctl::bankCaption(sound.bank, sound.row), sound.entry, false});
         return made;
     }();
     return all;
-}
-
-const SoundSlot* slotOf(std::string_view control) {
-    const auto& all = soundSlots();
-    const auto found = std::find_if(all.begin(), all.end(), [control](const SoundSlot& slot) {
-        return slot.control == control;
-    });
-    return found == all.end() ? nullptr : &*found;
 }
 
 bool takesOwnSound(int entry) {

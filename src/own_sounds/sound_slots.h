@@ -4,23 +4,20 @@
 // one loop, so they offer one slot.
 #pragma once
 
-#include <span>
-#include <string>
-#include <string_view>
+#include "console/console_controls.h"
+
 #include <vector>
 
 namespace sylvane::own_sounds {
 
 struct SoundSlot {
-    std::string control; // "Check12", "Label1(6)", "Label15(3)"
-    int entry;           // the catalogue entry replaced
-    bool loop;           // a background loop (else a random one-shot)
+    ControlId control; // a background box or a random sound's caption
+    int entry;         // the catalogue entry replaced
+    bool loop;         // a background loop (else a random one-shot)
 };
 
 // The boxes in order, then the bank-1 captions, then the bank-2 captions.
 const std::vector<SoundSlot>& soundSlots();
-// The slot a control offers, or null.
-const SoundSlot* slotOf(std::string_view control);
 // Whether an entry is a slot at all.
 bool takesOwnSound(int entry);
 
