@@ -16,12 +16,19 @@ std::vector<Control*> backColourGroup(Console& console) {
     return group;
 }
 
-} // namespace
-
-namespace {
 std::filesystem::path musicFolder(const Platform& platform) {
     return platform.musicFolder.empty() ? recorder::userMusicFolder() : platform.musicFolder;
 }
+
+// The program's other windows made with it, which close with the console.
+std::vector<WindowModel*> windowsMadeWith(help::HelpWindows& help, recorder::Recorder& recorder) {
+    const auto texts = help.all();
+    std::vector<WindowModel*> made(texts.begin(), texts.end());
+    made.push_back(&recorder.window());
+    made.push_back(&recorder.saveDialog());
+    return made;
+}
+
 } // namespace
 
 Program::Program(TimerQueue& timers, Platform platform)
@@ -52,12 +59,13 @@ Program::Program(TimerQueue& timers, Platform platform)
                StartUpHooks{platform_.runEventsOnce, [this] { settings_.readAndApply(); },
                             [this] { alarm_.resumeChecking(); },
                             [this] { ownSounds_.applyStored(); }}),
-      secondary_(platform_.windows),
       help_(console_, console_.menu(Menu::HelpDocs), console_.menu(Menu::About), platform_.windows,
             platform_.programFolder),
       recorder_(timers, platform_.windows, platform_.dialogs,
                 platform_.captureDevice ? platform_.captureDevice : &engine_.capture(),
-                platform_.programFolder, musicFolder(platform_)) {
+                platform_.programFolder, musicFolder(platform_)),
+      secondary_(platform_.windows, windowsMadeWith(help_, recorder_)),
+      devicePoll_(timers.add("DevicePoll", kDevicePollInterval, true)) {
     // The window's own picture, carried with its design; hidden until the picture view.
     soundscape::showProgramPicture(console_.get(Ctl::WholePicture), platform_.programFolder,
                                    console::kConsolePicture);
@@ -72,8 +80,6 @@ Program::Program(TimerQueue& timers, Platform platform)
     console_.get(Ctl::Exit).clicked.connect([this] { confirmExit(); });
     console_.menu(Menu::Save).clicked.connect([this] { files_.save(); });
     console_.menu(Menu::Load).clicked.connect([this] { files_.load(); });
-    for (WindowModel* window : help_.all())
-        secondary_.join(*window);
     media_.changed.connect([this] { sleep_.outputChanged(); });
     // An alarm is meant to wake: a ringing alarm brings back an output paused from the desktop or
     // by the sleep timer, and stops a sleep timer still counting down.
@@ -82,14 +88,8 @@ Program::Program(TimerQueue& timers, Platform platform)
         if (!media_.playing()) media_.play();
     });
     console_.get(Ctl::Record).clicked.connect([this] { recorder_.open(); });
-    secondary_.join(recorder_.window());
-    secondary_.join(recorder_.saveDialog());
     recorder_.window().helpButton().clicked.connect([this] { help_.showRecordingHelp(); });
-
-    // Made after the console's timers, so theirs tick first when due at the same moment.
-    timers.add("DevicePoll", kDevicePollInterval, true).tick.connect([this] {
-        engine_.pollEvents();
-    });
+    devicePoll_.tick.connect([this] { engine_.pollEvents(); });
 }
 
 void Program::create() {

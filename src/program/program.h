@@ -112,9 +112,11 @@ class Program {
     settings::SettingsFile settings_;
     own_sounds::OwnSounds ownSounds_;
     StartUp startUp_;
-    SecondaryWindows secondary_;
     help::HelpWindows help_;
     recorder::Recorder recorder_;
+    SecondaryWindows secondary_;
+    // Made after the console's timers, so theirs tick first when due at the same moment.
+    Timer& devicePoll_;
     bool closed_ = false;
 };
 

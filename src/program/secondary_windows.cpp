@@ -8,6 +8,12 @@
 
 namespace sylvane {
 
+SecondaryWindows::SecondaryWindows(Windows& windows, const std::vector<WindowModel*>& made)
+    : windows_(windows) {
+    for (WindowModel* window : made)
+        join(*window);
+}
+
 void SecondaryWindows::join(WindowModel& window) {
     assert(std::ranges::find(kClosingOrder, window.name()) != kClosingOrder.end());
     if (std::ranges::find(joined_, &window) == joined_.end()) joined_.push_back(&window);

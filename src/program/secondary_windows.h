@@ -1,6 +1,7 @@
 // The program's other windows (the recorder, its save dialog, the help and about windows), which
-// close with the console in a fixed order. A window joins the list when it is made; the closing
-// sequence then closes each open one, as its close box would, so each runs its own closing.
+// close with the console in a fixed order. The windows made with the program are on the list from
+// the start; one made later joins it when it is made. The closing sequence then closes each open
+// one, as its close box would, so each runs its own closing.
 #pragma once
 
 #include <array>
@@ -20,7 +21,8 @@ class SecondaryWindows {
     static constexpr std::array<std::string_view, 6> kClosingOrder = {
         "ExportSoundscape", "Form10", "Form11", "Form2", "Form8", "Form3"};
 
-    explicit SecondaryWindows(Windows& windows) : windows_(windows) {}
+    // `windows` shows and closes them; `made` are those already made, each named in kClosingOrder.
+    SecondaryWindows(Windows& windows, const std::vector<WindowModel*>& made);
 
     // A window of the list is made; its name must be one of kClosingOrder.
     void join(WindowModel& window);
