@@ -3,13 +3,35 @@
 #include "console/console_design.h"
 #include "core/build_controls.h"
 
+#include <array>
 #include <cassert>
 #include <stdexcept>
 
 namespace sylvane {
 
+namespace {
+
+// How many places each family of the console's controls has; the form names count from 1, so
+// Command, Slider and Channel keep an empty place 0. The window and the bank sliders (which are
+// HScroll sliders) have none of their own.
+constexpr std::array<int, kControlFamilies> kPlaces = {
+    0,                      // Form
+    Ctl::kSingles,          // Single
+    25,                     // Command1 to Command24 (there is no Command17)
+    Console::kSliders + 1,  // HScroll1 to HScroll42
+    Console::kChannels + 1, // Check1 to Check15
+    Console::kRows,         // Label1(row)
+    Console::kRows,         // Label15(row)
+    0,                      // bank-1 sliders
+    0,                      // bank-2 sliders
+};
+
+} // namespace
+
 Console::Console(TimerQueue& timers)
     : WindowModel(std::string(design::kWindowName), design::kClientArea), timers_(timers) {
+    for (size_t family = 0; family < slots_.size(); ++family)
+        slots_[family].resize(static_cast<size_t>(kPlaces[family]));
     applyWindowDesign(*this, design::kWindow);
     const auto rows = design::consoleRows();
     std::vector<ControlRow> controlRows;
@@ -21,35 +43,24 @@ Console::Console(TimerQueue& timers)
         if (into) throw std::logic_error("two design rows for " + made[i]->name());
         into = made[i];
     }
-    for (Control* single : singles_)
+    for (Control* single : slots_[static_cast<size_t>(ControlFamily::Single)])
         if (!single) throw std::logic_error("a console handle without a design row");
     buildMenuBar();
     buildTimers();
 }
 
 Control*& Console::slot(ControlId id) {
-    const auto i = static_cast<size_t>(id.index);
     switch (id.family) {
-    case ControlFamily::Single:
-        return singles_.at(i);
-    case ControlFamily::Command:
-        return commands_.at(i);
-    case ControlFamily::Slider:
-        return sliders_.at(i);
-    case ControlFamily::Channel:
-        return checks_.at(i);
-    case ControlFamily::Bank1Caption:
-        return bank1Captions_.at(i);
-    case ControlFamily::Bank2Caption:
-        return bank2Captions_.at(i);
-    case ControlFamily::Bank1Slider:
-        return sliders_.at(static_cast<size_t>(console::randomSound(1, id.index).slider));
-    case ControlFamily::Bank2Slider:
-        return sliders_.at(static_cast<size_t>(console::randomSound(2, id.index).slider));
     case ControlFamily::Form:
-        break;
+        throw std::logic_error("the window has no slot of its own");
+    case ControlFamily::Bank1Slider:
+    case ControlFamily::Bank2Slider: {
+        const int bank = id.family == ControlFamily::Bank1Slider ? 1 : 2;
+        return slot(Ctl::slider(console::randomSound(bank, id.index).slider));
     }
-    throw std::logic_error("the window has no slot of its own");
+    default:
+        return slots_.at(static_cast<size_t>(id.family)).at(static_cast<size_t>(id.index));
+    }
 }
 
 Control& Console::at(ControlId id) {

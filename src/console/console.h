@@ -68,12 +68,8 @@ class Console : public WindowModel, public ControlLookup {
     RandomSource random_;
     std::map<std::string, Timer*, std::less<>> timersByName_;
 
-    std::array<Control*, Ctl::kSingles> singles_{};
-    std::array<Control*, 25> commands_{};          // Command1 to Command24 (there is no Command17)
-    std::array<Control*, kSliders + 1> sliders_{}; // HScroll1 to HScroll42
-    std::array<Control*, kChannels + 1> checks_{};
-    std::array<Control*, kRows> bank1Captions_{};
-    std::array<Control*, kRows> bank2Captions_{};
+    // The controls of each family by number (console_controls.h).
+    std::array<std::vector<Control*>, kControlFamilies> slots_;
     std::array<MenuEntry*, Menu::kEntries> menus_{};
     std::array<Timer*, kTimers + 1> timerArray_{};
 };

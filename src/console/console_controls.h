@@ -28,6 +28,7 @@ enum class ControlFamily : unsigned char {
     Bank1Slider,  // the frequency slider of bank-1 row `index`
     Bank2Slider,  // the frequency slider of bank-2 row `index`
 };
+inline constexpr int kControlFamilies = static_cast<int>(ControlFamily::Bank2Slider) + 1;
 
 struct ControlId {
     ControlFamily family = ControlFamily::Single;
@@ -50,33 +51,26 @@ struct ControlRun {
 
 namespace Ctl {
 
+// The members of one family, by number: Ctl::command(12) is Command12's handle.
+template <typename T, ControlFamily F>
+struct Family {
+    constexpr Handle<T> operator()(int index) const { return {{F, index}}; }
+};
+
 template <typename T>
 constexpr Handle<T> single(int index) {
     return {{ControlFamily::Single, index}};
 }
-constexpr Handle<Button> command(int n) {
-    return {{ControlFamily::Command, n}};
-}
-constexpr Handle<Slider> slider(int n) {
-    return {{ControlFamily::Slider, n}};
-}
-constexpr Handle<CheckBox> channel(int n) {
-    return {{ControlFamily::Channel, n}};
-}
-constexpr Handle<Label> bank1Caption(int row) {
-    return {{ControlFamily::Bank1Caption, row}};
-}
-constexpr Handle<Label> bank2Caption(int row) {
-    return {{ControlFamily::Bank2Caption, row}};
-}
+inline constexpr Family<Button, ControlFamily::Command> command{};
+inline constexpr Family<Slider, ControlFamily::Slider> slider{};
+inline constexpr Family<CheckBox, ControlFamily::Channel> channel{};
+inline constexpr Family<Label, ControlFamily::Bank1Caption> bank1Caption{};
+inline constexpr Family<Label, ControlFamily::Bank2Caption> bank2Caption{};
+inline constexpr Family<Slider, ControlFamily::Bank1Slider> bank1Slider{};
+inline constexpr Family<Slider, ControlFamily::Bank2Slider> bank2Slider{};
+
 constexpr Handle<Label> bankCaption(int bank, int row) {
     return bank == 1 ? bank1Caption(row) : bank2Caption(row);
-}
-constexpr Handle<Slider> bank1Slider(int row) {
-    return {{ControlFamily::Bank1Slider, row}};
-}
-constexpr Handle<Slider> bank2Slider(int row) {
-    return {{ControlFamily::Bank2Slider, row}};
 }
 constexpr Handle<Slider> bankSlider(int bank, int row) {
     return bank == 1 ? bank1Slider(row) : bank2Slider(row);

@@ -8,8 +8,8 @@
 namespace sylvane::soundscape {
 
 RandomBanks::RandomBanks(Console& console) : console_(console) {
-    console.get(Ctl::Bank1).clicked.connect([this] { showBank1(); });
-    console.get(Ctl::Bank2).clicked.connect([this] { showBank2(); });
+    console.get(Ctl::Bank1).clicked.connect([this] { showBank(1); });
+    console.get(Ctl::Bank2).clicked.connect([this] { showBank(2); });
     console.get(Ctl::ClearRandom).clicked.connect([this] { clearRandom(); });
     console.bankColourTimer().tick.connect([this] { followColour(); });
 }
@@ -21,26 +21,17 @@ void RandomBanks::setSliders(int bank, bool visible) {
 
 void RandomBanks::setCaptions(int bank, bool visible) {
     for (int row = 0; row < Console::kRows; ++row)
-        (bank == 1 ? console_.get(Ctl::bank1Caption(row)) : console_.get(Ctl::bank2Caption(row)))
-            .setVisible(visible);
+        console_.get(Ctl::bankCaption(bank, row)).setVisible(visible);
 }
 
-void RandomBanks::showBank1() {
-    console_.get(Ctl::Bank1).setVisible(false);
-    console_.get(Ctl::Bank2).setVisible(true);
-    setSliders(1, true);
-    setCaptions(1, true);
-    setCaptions(2, false);
-    setSliders(2, false);
-}
-
-void RandomBanks::showBank2() {
-    console_.get(Ctl::Bank2).setVisible(false);
-    console_.get(Ctl::Bank1).setVisible(true);
-    setSliders(1, false);
-    setCaptions(1, false);
-    setCaptions(2, true);
-    setSliders(2, true);
+void RandomBanks::showBank(int bank) {
+    const bool first = bank == 1;
+    console_.get(first ? Ctl::Bank1 : Ctl::Bank2).setVisible(false);
+    console_.get(first ? Ctl::Bank2 : Ctl::Bank1).setVisible(true);
+    setSliders(1, first);
+    setCaptions(1, first);
+    setCaptions(2, !first);
+    setSliders(2, !first);
 }
 
 void RandomBanks::clearRandom() {

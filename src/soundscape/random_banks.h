@@ -14,8 +14,8 @@ class RandomBanks {
   public:
     explicit RandomBanks(Console& console);
 
-    void showBank1();    // Command23 "1"
-    void showBank2();    // Command24 "2"
+    // Command23 "1" shows bank 1, Command24 "2" bank 2: the other bank's button takes its place.
+    void showBank(int bank);
     void clearRandom();  // Command2 "Clear Random"
     void followColour(); // tick of Timer53
 
