@@ -7,6 +7,7 @@
 #include "core/control.h"
 #include "core/slider.h"
 
+#include <span>
 #include <string_view>
 
 namespace sylvane {
@@ -50,6 +51,12 @@ template <typename T>
 struct RowHandle {
     int row;
 };
+
+// The control a handle names among those made from its table (core/build_controls.h), in row order.
+template <typename T>
+T& controlAt(std::span<Control* const> made, RowHandle<T> handle) {
+    return static_cast<T&>(*made[static_cast<size_t>(handle.row)]);
+}
 
 template <typename T, typename Rows>
 constexpr bool handleFits(const Rows& rows, RowHandle<T> handle) {

@@ -1,11 +1,16 @@
 #include "export/export_window.h"
 
+#include "core/build_controls.h"
 #include "core/colour.h"
 #include "export/export_format.h"
 #include "export/soundscape_export.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace sylvane::exporting {
 namespace {
@@ -14,55 +19,100 @@ namespace {
 constexpr Rect kClientArea{0, 0, 4860, 2790};
 constexpr int kMargin = 150;
 constexpr int kBoxesLeft = 2100;
-constexpr Rect kMinutesLabel{kMargin, 195, 1900, 255};
-constexpr Rect kMinutesBox{kBoxesLeft, 150, 900, 315};
-constexpr Rect kFormatLabel{kMargin, 615, 1900, 255};
-constexpr Rect kFormatBox{kBoxesLeft, 570, 2610, 315};
-constexpr Rect kSeamlessBox{kMargin, 1005, 4560, 285};
 constexpr int kBarTop = 1455, kBarHeight = 240, kSegmentStep = 228, kSegmentWidth = 210;
-constexpr Rect kStatusLine{kMargin, 1785, 4560, 255};
-constexpr Rect kExportButton{1830, 2220, 1350, 405};
-constexpr Rect kCancelButton{3360, 2220, 1350, 405};
-
-const Colour kEmptySegment = hexColour("#D4D0C8");
+constexpr std::string_view kEmptyHex = "#D4D0C8";
+const Colour kEmptySegment = hexColour(kEmptyHex);
 const Colour kFilledSegment = hexColour("#2F6FB0");
+
+// The rows before the bar, the bar's segments, then the rows after it.
+constexpr RowHandle<TextBox> kMinutesBox{1};
+constexpr RowHandle<ComboBox> kFormatBox{3};
+constexpr RowHandle<CheckBox> kSeamlessBox{4};
+constexpr int kFirstSegment = 5;
+constexpr RowHandle<Label> kStatusLine{kFirstSegment + ExportWindow::kSegments};
+constexpr RowHandle<Button> kExportButton{kStatusLine.row + 1};
+constexpr RowHandle<Button> kCancelButton{kStatusLine.row + 2};
+
+// The window's rows; the texts built from numbers live as long as the program.
+const std::vector<ControlRow>& exportRows() {
+    static const std::string defaultMinutes = std::to_string(kDefaultMinutes);
+    static const std::string minutesTip = "From " + std::to_string(kFewestMinutes) + " to " +
+                                          std::to_string(kMostMinutes) + " minutes";
+    static const std::array<std::string, ExportWindow::kSegments> segmentNames = [] {
+        std::array<std::string, ExportWindow::kSegments> names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = "Progress(" + std::to_string(i) + ")";
+        return names;
+    }();
+    static const std::vector<ControlRow> rows = [] {
+        using Kind = Control::Kind;
+        // clang-format off
+        std::vector<ControlRow> made{
+            {.kind = Kind::Label, .name = "MinutesLabel", .caption = "Length in minutes:",
+             .place = {kMargin, 195, 1900, 255}},
+            {.kind = Kind::TextBox, .name = "Minutes", .caption = defaultMinutes,
+             .place = {kBoxesLeft, 150, 900, 315}, .toolTip = minutesTip,
+             .accessibleName = "Length in minutes"},
+            {.kind = Kind::Label, .name = "FormatLabel", .caption = "Format:",
+             .place = {kMargin, 615, 1900, 255}},
+            {.kind = Kind::ComboBox, .name = "Format", .place = {kBoxesLeft, 570, 2610, 315},
+             .accessibleName = "Format"},
+            {.kind = Kind::CheckBox, .name = "Seamless", .caption = "Seamless loop",
+             .place = {kMargin, 1005, 4560, 285},
+             .toolTip = "The end flows into the start, so a player that repeats the file never clicks"},
+        };
+        for (int i = 0; i < ExportWindow::kSegments; ++i)
+            made.push_back({.kind = Kind::Label, .name = segmentNames[static_cast<std::size_t>(i)],
+                            .place = {kMargin + i * kSegmentStep, kBarTop, kSegmentWidth, kBarHeight},
+                            .back = kEmptyHex});
+        made.push_back({.kind = Kind::Label, .name = "Status", .place = {kMargin, 1785, 4560, 255},
+                        .accessibleName = "Export progress"});
+        made.push_back({.kind = Kind::Button, .name = "ExportButton", .caption = "Export...",
+                        .place = {1830, 2220, 1350, 405}});
+        made.push_back({.kind = Kind::Button, .name = "CancelButton", .caption = "Cancel",
+                        .place = {3360, 2220, 1350, 405}});
+        // clang-format on
+        return made;
+    }();
+    return rows;
+}
 
 } // namespace
 
 ExportWindow::ExportWindow() : WindowModel(kName, kClientArea) {
-    window().setCaption(kCaption);
-    setFixedBorder(true);
-    setOpening(WindowOpening::centred());
-    make<Label>("MinutesLabel", kMinutesLabel).setCaption("Length in minutes:");
-    minutes_ = &make<TextBox>("Minutes", kMinutesBox);
-    minutes_->setText(std::to_string(kDefaultMinutes));
-    minutes_->setAccessibleName("Length in minutes");
-    minutes_->setToolTip("From " + std::to_string(kFewestMinutes) + " to " +
-                         std::to_string(kMostMinutes) + " minutes");
-    make<Label>("FormatLabel", kFormatLabel).setCaption("Format:");
-    format_ = &make<ComboBox>("Format", kFormatBox);
+    applyWindowDesign(*this, {.caption = kCaption, .opening = WindowOpening::centred()});
+    const auto& rows = exportRows();
+    assert(handleFits(rows, kMinutesBox) && handleFits(rows, kFormatBox) &&
+           handleFits(rows, kSeamlessBox) && handleFits(rows, kStatusLine) &&
+           handleFits(rows, kExportButton) && handleFits(rows, kCancelButton));
+    controls_ = buildControls(*this, rows);
     for (const auto& row : exportFormats())
-        format_->addItem(std::string(row.caption));
-    format_->setListIndex(0);
-    format_->setAccessibleName("Format");
-    seamless_ = &make<CheckBox>("Seamless", kSeamlessBox);
-    seamless_->setCaption("Seamless loop");
-    seamless_->setToolTip("The end flows into the start, so a player that repeats the file never "
-                          "clicks");
-    for (int i = 0; i < kSegments; ++i) {
-        Label& segment =
-            make<Label>("Progress(" + std::to_string(i) + ")",
-                        Rect{kMargin + i * kSegmentStep, kBarTop, kSegmentWidth, kBarHeight});
-        segment.setBackColour(kEmptySegment);
-        segments_[static_cast<std::size_t>(i)] = &segment;
-    }
-    status_ = &make<Label>("Status", kStatusLine);
-    status_->setAccessibleName("Export progress");
-    export_ = &make<Button>("ExportButton", kExportButton);
-    export_->setCaption("Export...");
-    cancel_ = &make<Button>("CancelButton", kCancelButton);
-    cancel_->setCaption("Cancel");
-    setInitialFocus(export_);
+        formatBox().addItem(std::string(row.caption));
+    formatBox().setListIndex(0);
+    setInitialFocus(&exportButton());
+}
+
+TextBox& ExportWindow::minutesBox() {
+    return controlAt(controls_, kMinutesBox);
+}
+ComboBox& ExportWindow::formatBox() {
+    return controlAt(controls_, kFormatBox);
+}
+CheckBox& ExportWindow::seamlessBox() {
+    return controlAt(controls_, kSeamlessBox);
+}
+Label& ExportWindow::statusLine() {
+    return controlAt(controls_, kStatusLine);
+}
+Button& ExportWindow::exportButton() {
+    return controlAt(controls_, kExportButton);
+}
+Button& ExportWindow::cancelButton() {
+    return controlAt(controls_, kCancelButton);
+}
+Label& ExportWindow::segment(int index) {
+    if (index < 0 || index >= kSegments) throw std::out_of_range("no progress segment");
+    return controlAt(controls_, RowHandle<Label>{kFirstSegment + index});
 }
 
 void ExportWindow::showShare(double share) {
@@ -72,10 +122,10 @@ void ExportWindow::showShare(double share) {
 }
 
 int ExportWindow::filledSegments() const {
-    int filled = 0;
-    for (const Label* segment : segments_)
-        filled += segment->backColour() == kFilledSegment ? 1 : 0;
-    return filled;
+    const auto first = controls_.begin() + kFirstSegment;
+    return static_cast<int>(std::count_if(first, first + kSegments, [](const Control* segment) {
+        return segment->backColour() == kFilledSegment;
+    }));
 }
 
 } // namespace sylvane::exporting

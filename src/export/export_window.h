@@ -11,7 +11,7 @@
 #include "core/text_box.h"
 #include "core/window_model.h"
 
-#include <array>
+#include <vector>
 
 namespace sylvane::exporting {
 
@@ -23,13 +23,13 @@ class ExportWindow : public WindowModel {
 
     ExportWindow();
 
-    TextBox& minutesBox() { return *minutes_; }
-    ComboBox& formatBox() { return *format_; }
-    CheckBox& seamlessBox() { return *seamless_; }
-    Label& statusLine() { return *status_; }
-    Button& exportButton() { return *export_; }
-    Button& cancelButton() { return *cancel_; }
-    Label& segment(int index) { return *segments_.at(static_cast<std::size_t>(index)); }
+    TextBox& minutesBox();
+    ComboBox& formatBox();
+    CheckBox& seamlessBox();
+    Label& statusLine();
+    Button& exportButton();
+    Button& cancelButton();
+    Label& segment(int index);
 
     // The bar filled to a share from 0 to 1.
     void showShare(double share);
@@ -37,13 +37,7 @@ class ExportWindow : public WindowModel {
     int filledSegments() const;
 
   private:
-    TextBox* minutes_ = nullptr;
-    ComboBox* format_ = nullptr;
-    CheckBox* seamless_ = nullptr;
-    Label* status_ = nullptr;
-    Button* export_ = nullptr;
-    Button* cancel_ = nullptr;
-    std::array<Label*, kSegments> segments_{};
+    std::vector<Control*> controls_; // in the order of the window's rows
 };
 
 } // namespace sylvane::exporting

@@ -44,7 +44,7 @@ class RecorderWindow : public WindowModel {
   private:
     template <typename T>
     T& get(RowHandle<T> handle) {
-        return static_cast<T&>(*controls_[static_cast<size_t>(handle.row)]);
+        return controlAt(controls_, handle);
     }
     void loadPictures(const std::filesystem::path& programFolder);
 

@@ -33,11 +33,6 @@ constexpr RowHandle<Button> kSave{2};
 static_assert(handleFits(kRows, kInstruction) && handleFits(kRows, kNameBox) &&
               handleFits(kRows, kSave));
 
-template <typename T>
-T* controlOf(const std::vector<Control*>& made, RowHandle<T> handle) {
-    return static_cast<T*>(made[static_cast<size_t>(handle.row)]);
-}
-
 } // namespace
 
 std::string saveCommand(const std::filesystem::path& path) {
@@ -50,9 +45,9 @@ SaveDialog::SaveDialog(Windows& windows, Dialogs& dialogs, CommandDevice* device
       musicFolder_(std::move(musicFolder)) {
     applyWindowDesign(*this, {.caption = "Save", .opening = WindowOpening::centred()});
     const auto made = buildControls(*this, kRows);
-    instruction_ = controlOf(made, kInstruction);
-    name_ = controlOf(made, kNameBox);
-    save_ = controlOf(made, kSave);
+    instruction_ = &controlAt(made, kInstruction);
+    name_ = &controlAt(made, kNameBox);
+    save_ = &controlAt(made, kSave);
     save_->clicked.connect([this] { save(); });
     // Enter in the name box is the dialog's one button, as a user expects.
     name_->entered.connect([this] { save(); });
