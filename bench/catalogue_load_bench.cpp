@@ -5,6 +5,7 @@
 #include "audio/catalogue_table.h"
 #include "audio/engine.h"
 #include "audio/offline_output.h"
+#include "bench_wave.h"
 #include "core/paths.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <memory>
 #include <set>
-#include <sndfile.h>
 #include <string>
 #include <vector>
 
@@ -37,23 +37,13 @@ FileShape shapeOf(const CatalogueEntry& entry) {
 }
 
 void writeNoise(const std::filesystem::path& path, FileShape shape, unsigned seed) {
-    SF_INFO info{};
-    info.samplerate = kMixRate;
-    info.channels = shape.channels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), sf_strerror(nullptr));
-        std::exit(1);
-    }
     std::vector<short> samples(static_cast<std::size_t>(shape.seconds * kMixRate) * shape.channels);
     std::uint32_t state = seed;
     for (short& sample : samples) {
         state = state * 1664525u + 1013904223u;
         sample = static_cast<short>(static_cast<int>(state >> 16) / 4 - 8192);
     }
-    sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(file);
+    bench::writeWave(path, shape.channels, samples);
 }
 
 // The folder of generated files (made on the first run and kept) and its distinct file paths.

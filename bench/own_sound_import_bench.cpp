@@ -10,6 +10,7 @@
 #include "audio/engine.h"
 #include "audio/offline_output.h"
 #include "audio/wave_loader.h"
+#include "bench_wave.h"
 #include "console/console.h"
 #include "core/clock.h"
 #include "core/dialogs.h"
@@ -89,15 +90,8 @@ void writeMp3(const std::filesystem::path& path, double seconds) {
 void writeTinyCatalogue(const std::filesystem::path& folder) {
     for (const audio::CatalogueEntry& entry : audio::catalogue()) {
         const auto path = programFile(folder, entry.file);
-        if (std::filesystem::exists(path)) continue;
-        SF_INFO info{};
-        info.samplerate = audio::kMixRate;
-        info.channels = 1;
-        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-        SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-        const std::vector<short> samples(4410, 1000);
-        sf_writef_short(file, samples.data(), 4410);
-        sf_close(file);
+        if (!std::filesystem::exists(path))
+            bench::writeWave(path, 1, std::vector<short>(audio::kMixRate / 10, 1000));
     }
 }
 

@@ -4,17 +4,13 @@
 // (Storm: "Thunder", "Rain On Roof"; Jungle: "Jungle"), so it decodes two or four pictures. The
 // pictures have the kit's size (640 x 517 JPEG, quality 90); the wave files are short tones.
 #include "audio/catalogue_table.h"
-#include "audio/offline_output.h"
+#include "bench_wave.h"
 #include "console/design_images_table.h"
-#include "core/dialogs.h"
 #include "core/paths.h"
 #include "core/picture.h"
-#include "core/time_text.h"
-#include "core/virtual_time.h"
-#include "core/windows.h"
+#include "export/soundscape_render.h"
 #include "presets/picture_files_table.h"
 #include "presets/preset_table.h"
-#include "program/program.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -22,8 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
-#include <sndfile.h>
 #include <string_view>
 #include <vector>
 
@@ -41,22 +35,13 @@ const presets::PresetRow& preset(std::string_view caption) {
     std::exit(1);
 }
 
+// Half a second of a tone of its own for each catalogue file.
 void writeTone(const std::filesystem::path& path, int number) {
-    SF_INFO info{};
-    info.samplerate = audio::kMixRate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), sf_strerror(nullptr));
-        std::exit(1);
-    }
     std::vector<short> samples(audio::kMixRate / 2);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<short>(
             8000 * std::sin(2 * M_PI * (200.0 + 20 * number) * double(i) / audio::kMixRate));
-    sf_write_short(file, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(file);
+    bench::writeWave(path, 1, samples);
 }
 
 // A sky-like gradient with grain, so the JPEG is not trivially small.
@@ -97,48 +82,13 @@ const std::filesystem::path& programFolderForBench() {
     return folder;
 }
 
-class NoDialogs final : public Dialogs {
-  public:
-    void message(std::string_view, std::string_view text, Icon) override {
-        std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
-    }
-    bool confirm(std::string_view, std::string_view) override { return true; }
-    std::optional<Colour> chooseColour(Colour) override { return std::nullopt; }
-    std::optional<std::filesystem::path> chooseFile(const FileRequest&) override {
-        return std::nullopt;
-    }
-};
-
-class NoWindows final : public Windows {
-  public:
-    void show(WindowModel&) override {}
-    bool isOpen(const WindowModel&) const override { return false; }
-    void close(WindowModel&) override {}
-};
-
-// The whole program, started on virtual time until the engine is ready and the resume pass ran.
-struct ReadyProgram {
-    ReadyProgram() {
-        program = std::make_unique<Program>(queue, Platform{output.factory(), dialogs, windows,
-                                                            wallClock, programFolderForBench(),
-                                                            [this] { queue.runDue(); }});
-        program->create();
-        time.advanceBy(1500);
-    }
-    VirtualClock clock;
-    TimerQueue queue{clock};
-    VirtualTime time{clock, queue};
-    audio::OfflineOutput output;
-    NoDialogs dialogs;
-    NoWindows windows;
-    LocalWallClock wallClock;
-    std::unique_ptr<Program> program;
-};
-
 void presetPass(benchmark::State& state) {
-    ReadyProgram ready;
-    if (!ready.program->engine().ready()) state.SkipWithError("the engine did not start");
-    Console& console = ready.program->console();
+    // The whole program, headless, started on virtual time until the engine is ready and the
+    // resume pass ran; time stands still while the buttons are clicked.
+    exporting::SoundscapeRender ready(programFolderForBench(), 1);
+    if (const auto started = ready.start(nullptr); !started)
+        state.SkipWithError(started.error().c_str());
+    Console& console = ready.program().console();
     Button* buttons[] = {&console.get(Ctl::command(preset(kFirst).button)),
                          &console.get(Ctl::command(preset(kSecond).button))};
     std::size_t next = 0;

@@ -7,16 +7,13 @@
 //
 // "save capture" writes where it is told, so a save is sent only when its path is one plain name,
 // sent from the run's own folder; other saves are read by the parser and not sent.
-#include "audio/capture_device.h"
-#include "audio/offline_output.h"
-#include "audio/voice_mixer.h"
 #include "fuzz_check.h"
-#include "support/temporary_folder.h"
+#include "fuzz_input.h"
+#include "support/capture_on_offline_output.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string_view>
 
@@ -25,21 +22,22 @@ namespace {
 using namespace sylvane;
 using namespace sylvane::audio;
 
-struct Rig {
-    Rig() {
-        std::filesystem::create_directories(saves);
-        tone.samples.resize(kMixRate / 10);
-        for (std::size_t i = 0; i < tone.samples.size(); ++i)
-            tone.samples[i] = static_cast<std::int16_t>((i % 100) * 200 - 10000);
-        mixer.attach(0, &tone);
-        mixer.playLooping(0);
-        toggleOutput();
-    }
+// A short looping tone in one channel.
+SampleBuffer aTone() {
+    SampleBuffer tone;
+    tone.samples.resize(kMixRate / 10);
+    for (std::size_t i = 0; i < tone.samples.size(); ++i)
+        tone.samples[i] = static_cast<std::int16_t>((i % 100) * 200 - 10000);
+    return tone;
+}
+
+struct Rig : testing::CaptureOnOfflineOutput {
+    Rig() : CaptureOnOfflineOutput(aTone()) { std::filesystem::create_directories(saves); }
     void toggleOutput() {
         if (device)
             device.reset();
         else
-            device = root->open(root->devices().front(), mixer).device;
+            openOutput();
     }
     // A save's plain name lands in the saves folder; libFuzzer's own relative paths need the
     // working folder back at once.
@@ -51,27 +49,9 @@ struct Rig {
         std::filesystem::current_path(previous);
         return reply;
     }
-    void pass() {
-        offline.renderTime(now, now + 50);
-        now += 50;
-        capture.pump();
-    }
 
-    testing::TemporaryFolder folder;
     std::filesystem::path saves = folder.path() / "saves";
-    SampleBuffer tone;
-    VoiceMixer mixer;
-    OfflineOutput offline;
-    std::unique_ptr<AudioSystem> root = offline.factory()();
-    std::unique_ptr<OutputDevice> device;
-    CaptureDevice capture{mixer, folder.path() / "cache", [this] { return offline.isOpen(); }};
-    std::int64_t now = 0;
 };
-
-Rig& rig() {
-    static Rig* rig = new Rig; // lives to the end of the run
-    return *rig;
-}
 
 bool safeToSend(const std::optional<ParsedCaptureCommand>& parsed) {
     if (!parsed || parsed->command != CaptureCommand::Save) return true;
@@ -103,7 +83,7 @@ void checkReply(const std::optional<ParsedCaptureCommand>& parsed, const std::st
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Rig& r = rig();
+    Rig& r = fuzz::madeOnce<Rig>();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     bool saved = false;
     for (std::size_t start = 0; start <= text.size();) {
@@ -116,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         saved = saved || save;
         checkReply(parsed, r.send(command, save), r.capture);
         if (command.empty()) r.toggleOutput();
-        r.pass();
+        r.pass(50);
     }
     r.capture.send("close all");
     fuzz::require(!r.capture.isOpen(), "the device stayed open after \"close all\"");

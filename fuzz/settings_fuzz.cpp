@@ -2,6 +2,7 @@
 // reader refuses leaves every control, timer and sound as it was; a file it takes is written back
 // and read again, which must leave the program exactly as the first read did.
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "settings/settings_file.h"
 #include "support/captured_stderr.h"
 #include "support/console_state.h"
@@ -10,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 
 namespace {
 
@@ -22,18 +22,12 @@ struct Rig {
     Rig() { fixture.startFully(); }
 };
 
-Rig& rig() {
-    static Rig* rig = new Rig; // lives to the end of the run
-    return *rig;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Rig& r = rig();
+    Rig& r = fuzz::madeOnce<Rig>();
     const auto path = r.folder.path() / "settings.txt";
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::writeInput(path, data, size);
 
     settings::SettingsFile file(r.fixture.console(), path);
     const auto before = testing::stateOf(r.fixture);

@@ -4,6 +4,7 @@
 // with File > "Save User Config" and loaded again, which must leave the program exactly as the
 // first load did.
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "soundscape_files/soundscape_files.h"
 #include "support/captured_stderr.h"
 #include "support/console_state.h"
@@ -12,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 
 namespace {
 
@@ -35,19 +35,13 @@ struct Rig {
     }
 };
 
-Rig& rig() {
-    static Rig* rig = new Rig; // lives to the end of the run
-    return *rig;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Rig& r = rig();
+    Rig& r = fuzz::madeOnce<Rig>();
     const auto fuzzed = r.folder.path() / "fuzzed.txt";
     const auto saved = r.folder.path() / "saved.txt";
-    std::ofstream(fuzzed, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::writeInput(fuzzed, data, size);
 
     testing::CapturedStderr quiet;
     const auto before = testing::stateOf(r.fixture);

@@ -4,28 +4,17 @@
 // the file named in its reason.
 #include "audio/wave_loader.h"
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "support/temporary_folder.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-
-namespace {
 
 using namespace sylvane;
 
-const std::filesystem::path& wavePath() {
-    static auto* folder = new testing::TemporaryFolder; // lives to the end of the run
-    static const auto path = folder->path() / "fire.wav";
-    return path;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto& path = wavePath();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    static const auto path = fuzz::madeOnce<testing::TemporaryFolder>().path() / "fire.wav";
+    fuzz::writeInput(path, data, size);
 
     const auto loadAs = size % 2 ? audio::LoadAs::Once : audio::LoadAs::Loop;
     const audio::LoadedWave wave = audio::loadWave(path, loadAs);

@@ -30,6 +30,12 @@ class AlarmTest : public ::testing::Test {
         return fixture.engine().isPlaying(audio::kAlarmEntry);
     }
     bool checked(const char* entry) { return fixture.console().findMenu(entry)->checked(); }
+    // The alarm box set to alarmText and the wall clock to now, then "Alarm On" chosen.
+    void armAt(const char* alarmText, TimeOfDay now) {
+        console.get(Ctl::AlarmBox).setText(alarmText);
+        fixture.wallClock.time = now;
+        chooseMenu("alon");
+    }
 
     ProgramFixture fixture;
     Console& console = fixture.console();
@@ -70,9 +76,7 @@ TEST_F(AlarmTest, TheAlarmBoxIsComparedWithTheTimeAsText) {
         SCOPED_TRACE(std::string(c.alarmText) + " at " + timeText(c.now));
         chooseMenu("aloff");
         ASSERT_FALSE(soundingAfter(21));
-        console.get(Ctl::AlarmBox).setText(c.alarmText);
-        fixture.wallClock.time = c.now;
-        chooseMenu("alon");
+        armAt(c.alarmText, c.now);
         EXPECT_EQ(soundingAfter(21), c.rings);
         EXPECT_EQ(soundingAfter(1000), c.rings) << "and so it stays while the time is the same";
     }
@@ -81,9 +85,7 @@ TEST_F(AlarmTest, TheAlarmBoxIsComparedWithTheTimeAsText) {
 TEST_F(AlarmTest, OnOffAndTheCheckMarks) {
     EXPECT_FALSE(checked("alon"));
     EXPECT_FALSE(checked("aloff"));
-    console.get(Ctl::AlarmBox).setText("10:00");
-    setTime(10, 0, 0);
-    chooseMenu("alon");
+    armAt("10:00", {10, 0, 0});
     EXPECT_TRUE(alarm.armed());
     EXPECT_TRUE(checked("alon"));
     EXPECT_FALSE(checked("aloff"));
@@ -102,9 +104,7 @@ TEST_F(AlarmTest, OnOffAndTheCheckMarks) {
 }
 
 TEST_F(AlarmTest, ARingingAlarmGoesOnPastMidnightUntilAlarmOff) {
-    console.get(Ctl::AlarmBox).setText("23:00");
-    setTime(23, 0, 0);
-    chooseMenu("alon");
+    armAt("23:00", {23, 0, 0});
     ASSERT_TRUE(soundingAfter(21));
     setTime(0, 0, 1);
     EXPECT_TRUE(soundingAfter(5000)) << "the check no longer finds it due, but it goes on";
@@ -115,9 +115,7 @@ TEST_F(AlarmTest, ARingingAlarmGoesOnPastMidnightUntilAlarmOff) {
 }
 
 TEST_F(AlarmTest, AnEditOfTheBoxTakesEffectAtTheNextCheck) {
-    console.get(Ctl::AlarmBox).setText("11:00");
-    setTime(10, 59, 0);
-    chooseMenu("alon");
+    armAt("11:00", {10, 59, 0});
     EXPECT_FALSE(soundingAfter(100));
     console.get(Ctl::AlarmBox).userEdit("10:59");
     EXPECT_TRUE(soundingAfter(21));

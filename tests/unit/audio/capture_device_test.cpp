@@ -1,10 +1,8 @@
 // The capture device on the offline output: a take of a known loop saved and read back with
 // libsndfile, the length as rendered time passes, playback heard but never recorded, the
 // commands and their replies, frames the interface thread was too late for, the nameless file.
-#include "audio/capture_device.h"
-#include "audio/offline_output.h"
-#include "audio/voice_mixer.h"
 #include "audio_fixtures.h"
+#include "support/capture_on_offline_output.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,8 +14,6 @@
 
 namespace sylvane::audio {
 namespace {
-
-using testing::TempFolder;
 
 constexpr const char* kRecordSequence[] = {
     "seek capture to start", "set capture samplespersec 44100", "set capture bitspersample 8",
@@ -37,39 +33,22 @@ SampleBuffer knownLoop() {
     return loop;
 }
 
-// The mixer playing the known loop on voice 0 (full volume, centre) into the offline output, and
-// the device on it with its cache folder in a temporary folder.
-struct CaptureRig {
-    CaptureRig() {
-        device = root->open(root->devices().front(), mixer).device;
-        mixer.attach(0, &loop);
-        mixer.playLooping(0);
-    }
+// The device on the mixer playing the known loop on voice 0 (full volume, centre).
+struct CaptureRig : sylvane::testing::CaptureOnOfflineOutput {
+    CaptureRig() : CaptureOnOfflineOutput(knownLoop()) {}
 
-    // Renders milliseconds of output in steps of 100 ms, with the device pumped after each step
-    // as its owner's timer does.
-    void pass(std::int64_t ms) {
-        for (std::int64_t done = 0; done < ms; done += 100) {
-            const std::int64_t step = std::min<std::int64_t>(100, ms - done);
-            offline.renderTime(now, now + step);
-            now += step;
-            capture.pump();
-        }
-    }
+    void open() { capture.send("open new type waveaudio alias capture"); }
     void record() {
         for (const char* command : kRecordSequence)
             capture.send(command);
     }
+    // A take of ms of the loop, stopped.
+    void take(std::int64_t ms) {
+        record();
+        pass(ms);
+        capture.send("stop capture");
+    }
     std::uint64_t lengthReply() { return std::stoull(capture.send("status capture length")); }
-
-    TempFolder folder;
-    SampleBuffer loop = knownLoop();
-    VoiceMixer mixer;
-    OfflineOutput offline;
-    std::unique_ptr<AudioSystem> root = offline.factory()();
-    std::unique_ptr<OutputDevice> device;
-    CaptureDevice capture{mixer, folder.path() / "cache", [this] { return offline.isOpen(); }};
-    std::int64_t now = 0;
 };
 
 struct SavedWave {
@@ -93,7 +72,7 @@ SavedWave readWave(const std::filesystem::path& path) {
 
 TEST(CaptureDevice, TenSecondsOfTheMixAreSavedAsEightBitStereoWave) {
     CaptureRig rig;
-    rig.capture.send("open new type waveaudio alias capture");
+    rig.open();
     rig.pass(300); // sound before the take is not part of it
     rig.record();
     rig.offline.keepRendered(true);
@@ -135,7 +114,7 @@ TEST(CaptureDevice, TenSecondsOfTheMixAreSavedAsEightBitStereoWave) {
 
 TEST(CaptureDevice, TheLengthGrowsBy88200BytesPerSecondOfRenderedTime) {
     CaptureRig rig;
-    rig.capture.send("open new type waveaudio alias capture");
+    rig.open();
     rig.record();
     EXPECT_EQ(rig.lengthReply(), 0u);
     for (std::uint64_t second = 1; second <= 4; ++second) {
@@ -149,10 +128,8 @@ TEST(CaptureDevice, TheLengthGrowsBy88200BytesPerSecondOfRenderedTime) {
 
 TEST(CaptureDevice, PlaybackIsHeardOnTheOutputAndNotRecorded) {
     CaptureRig rig;
-    rig.capture.send("open new type waveaudio alias capture");
-    rig.record();
-    rig.pass(1000);
-    rig.capture.send("stop capture");
+    rig.open();
+    rig.take(1000);
     const auto before = rig.folder.path() / "before.wav";
     rig.capture.send("save capture " + before.string());
     // The loop goes quiet, so the output holds the playback alone.
@@ -189,10 +166,8 @@ TEST(CaptureDevice, PlaybackIsHeardOnTheOutputAndNotRecorded) {
 
 TEST(CaptureDevice, RecordingDuringPlaybackEndsItAndTakesTheConsoleAlone) {
     CaptureRig rig;
-    rig.capture.send("open new type waveaudio alias capture");
-    rig.record();
-    rig.pass(1000);
-    rig.capture.send("stop capture");
+    rig.open();
+    rig.take(1000);
     rig.mixer.stop(0);
     rig.pass(100);
     rig.capture.send("play capture from 0");
@@ -284,7 +259,7 @@ TEST(CaptureDevice, CommandsRepliesAndState) {
 
 TEST(CaptureDevice, AFailedSaveLeavesItsReason) {
     CaptureRig rig;
-    rig.capture.send("open new type waveaudio alias capture");
+    rig.open();
     const auto missing = rig.folder.path() / "no such folder" / "x.wav";
     rig.capture.send("save capture " + missing.string());
     EXPECT_NE(rig.capture.lastError().find(missing.string()), std::string::npos)
@@ -293,16 +268,16 @@ TEST(CaptureDevice, AFailedSaveLeavesItsReason) {
 
 TEST(CaptureDevice, ModeIsNotReadyWhileNoOutputRendersTheMix) {
     CaptureRig rig;
-    rig.capture.send("open new type waveaudio alias capture");
+    rig.open();
     rig.device.reset();
     EXPECT_EQ(rig.capture.send("status capture mode"), "not ready");
-    rig.device = rig.root->open(rig.root->devices().front(), rig.mixer).device;
+    rig.openOutput();
     EXPECT_EQ(rig.capture.send("status capture mode"), "stopped");
 }
 
 TEST(CaptureDevice, FramesTheInterfaceThreadWasTooLateForBecomeSilenceInTime) {
     CaptureRig rig;
-    rig.capture.send("open new type waveaudio alias capture");
+    rig.open();
     rig.record();
     // Eight seconds without a pump: more than the tap's ring holds.
     rig.offline.renderTime(0, 8000);
@@ -321,7 +296,7 @@ TEST(CaptureDevice, FramesTheInterfaceThreadWasTooLateForBecomeSilenceInTime) {
 TEST(CaptureDevice, TheRecordingLivesInANamelessFileInTheCacheFolder) {
     CaptureRig rig;
     const auto cache = rig.folder.path() / "cache";
-    rig.capture.send("open new type waveaudio alias capture");
+    rig.open();
     EXPECT_FALSE(std::filesystem::exists(cache)) << "opening alone writes nothing";
     rig.record();
     rig.pass(2000);

@@ -2,14 +2,11 @@
 // cannot be written whole leaves an earlier file of that name as it was, a take whose file stops
 // growing ends and says so, and every name the file system takes comes through the save command.
 // The process's file-size limit stands in for a full disk (support/file_size_limit.h).
-#include "audio/capture_device.h"
-#include "audio/offline_output.h"
-#include "audio/voice_mixer.h"
-#include "audio_fixtures.h"
 #include "core/timer_queue.h"
 #include "core/virtual_time.h"
 #include "recorder/recorder.h"
 #include "recorder/save_dialog.h"
+#include "support/capture_on_offline_output.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_windows.h"
@@ -22,41 +19,21 @@ namespace sylvane::audio {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
 
 constexpr std::uint64_t kBytesPerSecond = 88200;
 
 using sylvane::testing::FileSizeLimit;
 
-// A quiet loop plays into the offline output; the device records it into a cache folder.
-struct Rig {
-    Rig() {
-        device = root->open(root->devices().front(), mixer).device;
-        mixer.attach(0, &loop);
-        mixer.playLooping(0);
+// A quiet loop plays into the offline output; the device, opened, records it into a cache folder.
+struct Rig : sylvane::testing::CaptureOnOfflineOutput {
+    Rig() : CaptureOnOfflineOutput({2, std::vector<std::int16_t>(2 * kMixRate, 3000)}) {
         capture.send("open new type waveaudio alias capture");
-    }
-    void pass(std::int64_t ms) {
-        for (std::int64_t done = 0; done < ms; done += 100) {
-            offline.renderTime(now, now + 100);
-            now += 100;
-            capture.pump();
-        }
     }
     void recordFor(std::int64_t ms) {
         capture.send("record capture");
         pass(ms);
         capture.send("stop capture");
     }
-
-    TempFolder folder;
-    SampleBuffer loop{2, std::vector<std::int16_t>(2 * kMixRate, 3000)};
-    VoiceMixer mixer;
-    OfflineOutput offline;
-    std::unique_ptr<AudioSystem> root = offline.factory()();
-    std::unique_ptr<OutputDevice> device;
-    CaptureDevice capture{mixer, folder.path() / "cache", [this] { return offline.isOpen(); }};
-    std::int64_t now = 0;
 };
 
 std::string contentsOf(const fs::path& path) {

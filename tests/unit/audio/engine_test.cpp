@@ -1,12 +1,7 @@
 // The audio engine on the offline output, driven by virtual time: the device list, opening,
 // loading the catalogue and its failures, entry and group volumes, pans, release.
-#include "audio/engine.h"
-#include "audio/offline_output.h"
-#include "audio_fixtures.h"
-#include "core/clock.h"
 #include "core/paths.h"
-#include "core/timer_queue.h"
-#include "core/virtual_time.h"
+#include "engine_rig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -19,45 +14,7 @@ using testing::kCatalogueLevel;
 using testing::TempFolder;
 using testing::writeCatalogue;
 
-// An engine on the offline output, with virtual time rendering it as it passes.
-struct EngineRig {
-    explicit EngineRig(std::vector<std::string> devices = {"Offline output", "Second output"})
-        : offline(std::move(devices)), queue(clock), time(clock, queue), engine(offline.factory()) {
-        time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
-            offline.renderTime(from, to);
-        };
-    }
-
-    // Reads the device list, opens the device of line 0 and loads the catalogue from folder.
-    EngineStatus start(const std::filesystem::path& folder) {
-        engine.readDeviceList();
-        EngineStatus status = engine.openDevice(1);
-        if (status.ok) status = engine.loadCatalogue(folder);
-        return status;
-    }
-
-    // What a stretch of time rendered, interleaved stereo.
-    const std::vector<float>& heard(std::int64_t ms) {
-        offline.clearRendered();
-        offline.keepRendered(true);
-        time.advanceBy(ms);
-        offline.keepRendered(false);
-        return offline.rendered();
-    }
-
-    // The level of both channels at the end of a stretch of time, in dB of the files' level.
-    std::pair<double, double> levelAfter(std::int64_t ms) {
-        const auto& out = heard(ms);
-        return {20 * std::log10(out[out.size() - 2] / kCatalogueLevel),
-                20 * std::log10(out[out.size() - 1] / kCatalogueLevel)};
-    }
-
-    OfflineOutput offline;
-    VirtualClock clock;
-    TimerQueue queue;
-    VirtualTime time;
-    Engine engine;
-};
+using testing::EngineRig;
 
 TEST(EngineDevices, TheListComesInOrderWithTheDefaultFirst) {
     EngineRig rig({"Default output", "USB headset", "HDMI"});
@@ -130,10 +87,8 @@ TEST(EngineLoading, NeedsAnOpenDeviceAndAFailedAttemptIsReplacedByTheNext) {
 }
 
 TEST(EngineSound, TwoEntriesFromOneFileSoundTogetherAtTheirOwnVolumes) {
-    TempFolder folder;
-    writeCatalogue(folder.path());
     EngineRig rig;
-    ASSERT_TRUE(rig.start(folder.path()).ok);
+    ASSERT_TRUE(rig.startOnCatalogue().ok);
     rig.engine.setVolume(10, -600); // "\fire.wav" as the random "Fire"
     rig.engine.playLooping(1);      // "\fire.wav" as the "Fire Crackling" loop
     rig.engine.playOnce(10);
@@ -176,10 +131,8 @@ TEST(EngineSound, AGroupVolumeReachesItsEntriesAndNeverTheAlarm) {
 }
 
 TEST(EngineSound, EntryVolumeAndPanInTheProgramsUnits) {
-    TempFolder folder;
-    writeCatalogue(folder.path());
     EngineRig rig;
-    ASSERT_TRUE(rig.start(folder.path()).ok);
+    ASSERT_TRUE(rig.startOnCatalogue().ok);
     rig.engine.playLooping(20);
     rig.engine.setPan(20, -3000);
     auto [left, right] = rig.levelAfter(20);
@@ -281,10 +234,8 @@ std::shared_ptr<const SampleBuffer> steadyStereo(float level, std::int64_t frame
 }
 
 TEST(EngineReplacing, APlayingLoopGoesOnWithTheNewSoundAtItsVolumeAndTheOldBufferIsLetGo) {
-    TempFolder folder;
-    writeCatalogue(folder.path());
     EngineRig rig;
-    ASSERT_TRUE(rig.start(folder.path()).ok);
+    ASSERT_TRUE(rig.startOnCatalogue().ok);
     rig.engine.setVolume(1, -600);
     rig.engine.setPan(1, -2000);
     rig.engine.playLooping(1);
@@ -357,10 +308,8 @@ TEST(EngineReplacing, ASwapWhileAnEntrySoundsFadesRatherThanCuts) {
 }
 
 TEST(EngineReplacing, AMonoSoundInABedIsHeardWideWithOrWithoutItsJoinMap) {
-    TempFolder folder;
-    writeCatalogue(folder.path());
     EngineRig rig;
-    ASSERT_TRUE(rig.start(folder.path()).ok);
+    ASSERT_TRUE(rig.startOnCatalogue().ok);
     const auto plain =
         std::make_shared<SampleBuffer>(testing::noiseBuffer(10 * kMixRate, 4, 0.25f));
     auto mapped = std::make_shared<SampleBuffer>(*plain);
@@ -405,10 +354,8 @@ TEST(EngineReplacing, TheSameBedSeedWalksABedTheSameWayAndAnotherSeedAnother) {
 }
 
 TEST(EngineReplacing, AStoppedOrOneShotEntryStaysSilentAndNothingReplacesAMissingBuffer) {
-    TempFolder folder;
-    writeCatalogue(folder.path());
     EngineRig rig;
-    ASSERT_TRUE(rig.start(folder.path()).ok);
+    ASSERT_TRUE(rig.startOnCatalogue().ok);
     rig.engine.playLooping(2);
     rig.engine.stop(2);
     rig.engine.playOnce(16);

@@ -1,12 +1,7 @@
 // Pausing the whole output on the offline output: the fade to silence is even in loudness over one
 // second, the silence holds, resuming fades back to full level, and the voices play on underneath
 // (a loop's position keeps moving, its volume stays as it was set).
-#include "audio/engine.h"
-#include "audio/offline_output.h"
-#include "audio_fixtures.h"
-#include "core/clock.h"
-#include "core/timer_queue.h"
-#include "core/virtual_time.h"
+#include "engine_rig.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -15,20 +10,13 @@ namespace sylvane::audio {
 namespace {
 
 using testing::kCatalogueLevel;
-using testing::TempFolder;
-using testing::writeCatalogue;
 
 constexpr int kFireLoop = 1; // "\fire.wav" played as a loop; the fixture file is a constant level
 
-struct FadeRig {
-    FadeRig() : queue(clock), time(clock, queue), engine(offline.factory()) {
-        time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
-            offline.renderTime(from, to);
-        };
-        writeCatalogue(folder.path());
-        engine.readDeviceList();
-        EXPECT_TRUE(engine.openDevice(1).ok);
-        EXPECT_TRUE(engine.loadCatalogue(folder.path()).ok);
+// The fire loop playing for 100 ms on the started engine.
+struct FadeRig : testing::EngineRig {
+    FadeRig() {
+        EXPECT_TRUE(startOnCatalogue().ok);
         engine.playLooping(kFireLoop);
         time.advanceBy(100);
     }
@@ -36,26 +24,13 @@ struct FadeRig {
     // The level of the last frame rendered after ms more, in dB of the file's level (-inf for
     // silence), and whether every frame of the stretch was silent.
     double levelAfter(std::int64_t ms) {
-        offline.clearRendered();
-        offline.keepRendered(true);
-        time.advanceBy(ms);
-        offline.keepRendered(false);
-        const std::vector<float>& out = offline.rendered();
-        return 20 * std::log10(std::fabs(out.back()) / kCatalogueLevel);
+        return 20 * std::log10(std::fabs(heard(ms).back()) / kCatalogueLevel);
     }
     bool silentThroughout(std::int64_t ms) {
-        levelAfter(ms);
-        for (float sample : offline.rendered())
+        for (float sample : heard(ms))
             if (sample != 0.0f) return false;
         return true;
     }
-
-    TempFolder folder;
-    OfflineOutput offline;
-    VirtualClock clock;
-    TimerQueue queue;
-    VirtualTime time;
-    Engine engine;
 };
 
 TEST(OutputFade, PauseFadesEvenlyInDecibelsToSilenceWithinASecondAndHoldsIt) {

@@ -3,12 +3,7 @@
 // device, a play wakes it before the next block, a one-shot that ends lets it sleep again, a loop
 // keeps it awake whatever its volume, the recorder keeps it awake while it records or plays, and a
 // pause suspends it only once the fade is silent, the loops moving on by the time slept.
-#include "audio/engine.h"
-#include "audio/offline_output.h"
-#include "audio_fixtures.h"
-#include "core/clock.h"
-#include "core/timer_queue.h"
-#include "core/virtual_time.h"
+#include "engine_rig.h"
 #include "support/heard_output.h"
 
 #include <algorithm>
@@ -20,42 +15,22 @@ namespace sylvane::audio {
 namespace {
 
 using testing::kCatalogueLevel;
-using testing::TempFolder;
-using testing::writeCatalogue;
 
 constexpr int kFireLoop = 1;      // a loop of the fixture catalogue, 0.1 s of a constant level
 constexpr int kOneShot = 10;      // played once: 0.1 s
 constexpr int kPollEveryMs = 250; // as the program polls its engine
 
-struct SleepRig {
-    SleepRig() : queue(clock), time(clock, queue), engine(offline.factory()) {
-        time.onTimePassing = [this](std::int64_t from, std::int64_t to) {
-            offline.renderTime(from, to);
-        };
+// The started engine, polled as the program polls it.
+struct SleepRig : testing::EngineRig {
+    SleepRig() {
         queue.add("DevicePoll", kPollEveryMs, true).tick.connect([this] { engine.pollEvents(); });
-        writeCatalogue(folder.path());
-        engine.readDeviceList();
-        EXPECT_TRUE(engine.openDevice(1).ok);
-        EXPECT_TRUE(engine.loadCatalogue(folder.path()).ok);
+        EXPECT_TRUE(startOnCatalogue().ok);
     }
 
     // The loudest sample of a stretch of virtual time.
     float peakOver(std::int64_t ms) { return sylvane::testing::peakOver(offline, time, ms); }
     // Whether the very first frame of the next stretch is heard.
-    bool firstFrameHeard() {
-        offline.clearRendered();
-        offline.keepRendered(true);
-        time.advanceBy(1);
-        offline.keepRendered(false);
-        return offline.rendered().front() != 0.0f;
-    }
-
-    TempFolder folder;
-    OfflineOutput offline;
-    VirtualClock clock;
-    TimerQueue queue;
-    VirtualTime time;
-    Engine engine;
+    bool firstFrameHeard() { return heard(1).front() != 0.0f; }
 };
 
 TEST(OutputSuspension, AnIdleEngineSleepsAPlayWakesItAtOnceAndAnEndedOneShotLetsItSleepAgain) {

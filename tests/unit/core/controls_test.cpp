@@ -80,34 +80,54 @@ TEST(Slider, ProgramWritesRaiseChangeOnlyForANewValueInsideTheRange) {
     EXPECT_EQ(slider.value(), 0);
 }
 
-TEST(Slider, ADragRaisesDragNotificationsAndOneChangeOnRelease) {
-    Slider slider = frequencySlider(100);
-    SliderProbe probe(slider);
-    slider.userDragTo(150);
-    slider.userDragTo(400);
-    EXPECT_EQ(slider.value(), 400) << "the value follows the thumb while it is dragged";
-    slider.userRelease();
-    EXPECT_EQ(probe.log, "d150 d400 c400 ");
-}
+// One thing done to a slider during a drag: the user moves the thumb to a value or lets it go, or
+// the toolkit writes a value.
+enum class Gesture { Drag, Release, Write };
+struct DragStep {
+    Gesture gesture;
+    int value = 0;
+};
 
-TEST(Slider, ADragBackToTheStartRaisesNoChange) {
-    Slider slider = frequencySlider(100);
-    SliderProbe probe(slider);
-    slider.userDragTo(300);
-    slider.userDragTo(100);
-    slider.userRelease();
-    EXPECT_EQ(probe.log, "d300 d100 ");
-}
-
-TEST(Slider, AReleaseReportedAsAValueWriteEndsTheDragOnce) {
-    // A toolkit may report the release as a write of the final value, before or after the release.
-    Slider slider = frequencySlider(100);
-    SliderProbe probe(slider);
-    slider.userDragTo(500);
-    slider.setValue(500);
-    slider.userRelease();
-    EXPECT_EQ(probe.log, "d500 c500 ");
-    EXPECT_FALSE(slider.dragging());
+TEST(Slider, ADragRaisesDragNotificationsAndAtMostOneChangeWhenItEnds) {
+    using enum Gesture;
+    struct Case {
+        const char* what;
+        std::vector<DragStep> steps;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"a drag changes once, on release",
+         {{Drag, 150}, {Drag, 400}, {Release}},
+         "d150 d400 c400 "},
+        {"a drag back to the start raises no change",
+         {{Drag, 300}, {Drag, 100}, {Release}},
+         "d300 d100 "},
+        // A toolkit may report the release as a write of the final value, before or after the
+        // release; the drag ends once.
+        {"a write of the final value before the release",
+         {{Drag, 500}, {Write, 500}, {Release}},
+         "d500 c500 "},
+        {"a write of the final value after the release",
+         {{Drag, 500}, {Release}, {Write, 500}},
+         "d500 c500 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Slider slider = frequencySlider(100);
+        SliderProbe probe(slider);
+        for (const DragStep& step : c.steps) {
+            if (step.gesture == Drag) {
+                slider.userDragTo(step.value);
+                EXPECT_EQ(slider.value(), step.value) << "the value follows the thumb";
+            } else if (step.gesture == Write) {
+                slider.setValue(step.value);
+            } else {
+                slider.userRelease();
+            }
+        }
+        EXPECT_EQ(probe.log, c.log);
+        EXPECT_FALSE(slider.dragging());
+    }
 }
 
 TEST(Slider, ArrowAndTrackClicksStepAndStopAtTheEnds) {

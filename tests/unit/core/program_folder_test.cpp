@@ -1,10 +1,10 @@
 // The program's folder: the build tree's executable finds its kit beside it, an installed one in
 // <prefix>/share/sylvane-lite beside its bin folder.
 #include "core/paths.h"
+#include "support/temporary_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace sylvane {
 namespace {
@@ -12,9 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ProgramFolder, IsTheInstalledDataFolderWhenThereIsOneElseTheExecutablesFolder) {
-    const fs::path root =
-        fs::temp_directory_path() / ("sylvane-program-folder-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const testing::TemporaryFolder temporary;
+    const fs::path& root = temporary.path();
     fs::create_directories(root / "build/bin");
     fs::create_directories(root / "usr/bin");
     fs::create_directories(root / "usr/share/sylvane-lite");
@@ -31,7 +30,6 @@ TEST(ProgramFolder, IsTheInstalledDataFolderWhenThereIsOneElseTheExecutablesFold
                           Case{"odd/bin", "odd/bin"}, Case{"missing/bin", "missing/bin"}})
         EXPECT_EQ(programFolder(root / c.executableFolder), root / c.programFolder)
             << c.executableFolder;
-    fs::remove_all(root);
 }
 
 TEST(ProgramFolder, OfTheRunningTestIsItsBuildFolder) {

@@ -1,6 +1,7 @@
 // Reading a small file: what it holds, or why not, without ever waiting on something that is not
 // a plain file.
 #include "core/small_text_file.h"
+#include "support/temporary_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,9 +15,8 @@ namespace fs = std::filesystem;
 using Outcome = SmallFileRead::Outcome;
 
 TEST(SmallTextFile, ReadsAPlainFileAndTellsEveryOtherCaseApart) {
-    const fs::path folder =
-        fs::temp_directory_path() / ("sylvane-small-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const testing::TemporaryFolder temporary;
+    const fs::path& folder = temporary.path();
     fs::create_directories(folder / "a folder");
     std::ofstream(folder / "fits.txt") << "12345678";
     std::ofstream(folder / "too large.txt") << "123456789";
@@ -47,7 +47,6 @@ TEST(SmallTextFile, ReadsAPlainFileAndTellsEveryOtherCaseApart) {
         EXPECT_EQ(c.outcome == Outcome::Read ? read.contents : read.reason, c.contentsOrReason)
             << c.name;
     }
-    fs::remove_all(folder);
 }
 
 } // namespace

@@ -113,56 +113,49 @@ TEST_F(HelpWindowsTest, EachWindowHasItsCaptionSizeColourAndPlaceOfOpening) {
 }
 
 TEST_F(HelpWindowsTest, ControlsStandAtTheirPlacesWithTheirTexts) {
-    struct Case {
-        help::TextWindow& window;
+    struct Expected {
         const char* control;
         Rect place;
         const char* caption;
         bool bold;
     };
-    const Case cases[] = {
-        {help().helpWindow(), "Label1", {120, 120, 1935, 255}, "Getting Started:", true},
-        {help().helpWindow(),
-         "Label9",
-         {120, 2880, 9615, 615},
-         "If you would like to set the color of the console, use the background and foreground "
-         "color buttons from the options menu. Your color choices will be saved with your "
-         "scenario. ",
-         false},
-        {help().helpWindow(), "Command1", {8280, 6360, 1455, 255}, "Close", false},
-        {help().recordingHelpWindow(),
-         "Label4",
-         {240, 1320, 4455, 255},
-         "Using compression take make your .wav smaller",
-         true},
-        {help().recordingHelpWindow(),
-         "Label6",
-         {240, 2040, 4335, 255},
-         "The recorder in Sylvane saves at 44100Hz, 8-bit",
-         false},
-        {help().recordingHelpWindow(),
-         "Label8",
-         {240, 2640, 3495, 375},
-         "44100Hz, 22050Hz or 11025Hz",
-         false},
-        {help().recordingHelpWindow(), "Line1", {240, 4200, 9480, 0}, "", false},
-        {help().recordingHelpWindow(), "Command1", {8400, 6600, 1335, 255}, "Close", false},
-        {help().aboutWindow(), "Image1", {120, 120, 3900, 3900}, "", false},
-        {help().aboutWindow(),
-         "Label1",
-         {120, 4080, 3900, 255},
-         "Designed and Programmed by:",
-         false},
-        {help().aboutWindow(), "Command1", {3000, 4800, 975, 375}, "Close", false},
+    struct Case {
+        help::TextWindow& window;
+        std::vector<Expected> controls;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.window.name() + " " + c.control);
-        const Control* control = c.window.findControl(c.control);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->place(), c.place);
-        EXPECT_EQ(control->caption(), c.caption);
-        EXPECT_EQ(control->font().bold, c.bold);
-    }
+    const Case cases[] = {
+        {help().helpWindow(),
+         {{"Label1", {120, 120, 1935, 255}, "Getting Started:", true},
+          {"Label9",
+           {120, 2880, 9615, 615},
+           "If you would like to set the color of the console, use the background and foreground "
+           "color buttons from the options menu. Your color choices will be saved with your "
+           "scenario. ",
+           false},
+          {"Command1", {8280, 6360, 1455, 255}, "Close", false}}},
+        {help().recordingHelpWindow(),
+         {{"Label4", {240, 1320, 4455, 255}, "Using compression take make your .wav smaller", true},
+          {"Label6",
+           {240, 2040, 4335, 255},
+           "The recorder in Sylvane saves at 44100Hz, 8-bit",
+           false},
+          {"Label8", {240, 2640, 3495, 375}, "44100Hz, 22050Hz or 11025Hz", false},
+          {"Line1", {240, 4200, 9480, 0}, "", false},
+          {"Command1", {8400, 6600, 1335, 255}, "Close", false}}},
+        {help().aboutWindow(),
+         {{"Image1", {120, 120, 3900, 3900}, "", false},
+          {"Label1", {120, 4080, 3900, 255}, "Designed and Programmed by:", false},
+          {"Command1", {3000, 4800, 975, 375}, "Close", false}}},
+    };
+    for (const Case& c : cases)
+        for (const Expected& expected : c.controls) {
+            SCOPED_TRACE(c.window.name() + " " + expected.control);
+            const Control* control = c.window.findControl(expected.control);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(control->place(), expected.place);
+            EXPECT_EQ(control->caption(), expected.caption);
+            EXPECT_EQ(control->font().bold, expected.bold);
+        }
     // The about window's texts are white on its dark grey.
     EXPECT_EQ(help().aboutWindow().findControl("Label5")->foreColour(), hexColour("#FFFFFF"));
 }

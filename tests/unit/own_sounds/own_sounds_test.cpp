@@ -171,6 +171,19 @@ TEST(OwnSounds, EveryBadFileIsToldAndChangesNothing) {
     }
 }
 
+// The file chosen for Surf and its import finished: refused in one message that tells `told`, and
+// the kit's Surf still in its place.
+void expectSurfImportRefused(RunningProgram& run, const std::filesystem::path& file,
+                             const char* told) {
+    const auto* kit = run.fixture.engine().buffer(kSurf).get();
+    run.own().useFile("Check4", file);
+    run.own().finishImport();
+    ASSERT_EQ(run.fixture.dialogs.shown.size(), 1u);
+    EXPECT_NE(run.fixture.dialogs.shown[0].text.find(told), std::string::npos)
+        << run.fixture.dialogs.shown[0].text;
+    EXPECT_EQ(run.fixture.engine().buffer(kSurf).get(), kit);
+}
+
 TEST(OwnSounds, AFolderThatCannotBeWrittenIsToldAndChangesNothing) {
     TemporaryFolder place;
     const auto rain = writeRecording(place.path(), "rain.wav");
@@ -178,23 +191,13 @@ TEST(OwnSounds, AFolderThatCannotBeWrittenIsToldAndChangesNothing) {
     std::ofstream(place.path() / "data") << "a file";
     {
         RunningProgram run(place.path() / "data" / "sounds");
-        const auto* kit = run.fixture.engine().buffer(kSurf).get();
-        run.own().useFile("Check4", rain);
-        run.own().finishImport();
-        ASSERT_EQ(run.fixture.dialogs.shown.size(), 1u);
-        EXPECT_NE(run.fixture.dialogs.shown[0].text.find("cannot be kept"), std::string::npos);
-        EXPECT_EQ(run.fixture.engine().buffer(kSurf).get(), kit);
+        expectSurfImportRefused(run, rain, "cannot be kept");
     }
     // The sound can be stored but its map cannot be written: the stored copy goes again.
     const auto sounds = place.path() / "sounds";
     std::filesystem::create_directories(sounds / kSlotFileName);
     RunningProgram run(sounds);
-    const auto* kit = run.fixture.engine().buffer(kSurf).get();
-    run.own().useFile("Check4", rain);
-    run.own().finishImport();
-    ASSERT_EQ(run.fixture.dialogs.shown.size(), 1u);
-    EXPECT_NE(run.fixture.dialogs.shown[0].text.find("cannot be written"), std::string::npos);
-    EXPECT_EQ(run.fixture.engine().buffer(kSurf).get(), kit);
+    expectSurfImportRefused(run, rain, "cannot be written");
     EXPECT_EQ(filesIn(sounds), std::set<std::string>{kSlotFileName});
     EXPECT_EQ(run.surfBox().toolTip(), "");
 }

@@ -31,44 +31,28 @@ void writeTone(const std::filesystem::path& path, WaveFormat format) {
     audio::testing::writeWave(path, format, samples);
 }
 
-void cutTo(const std::filesystem::path& path, std::uintmax_t bytes) {
-    std::filesystem::resize_file(path, bytes);
+using WriteFile = std::function<void(const std::filesystem::path&)>;
+
+// Writes a second of the tone in the given format, cut to its first `bytes` when that is not 0.
+WriteFile tone(WaveFormat format, std::uintmax_t bytes = 0) {
+    return [=](const std::filesystem::path& path) {
+        writeTone(path, format);
+        if (bytes) std::filesystem::resize_file(path, bytes);
+    };
 }
 
 TEST(DroppedFiles, EachPlaysConvertedOrFailsTheStartUpNamingTheFile) {
     struct Case {
         const char* what;
-        std::function<void(const std::filesystem::path&)> write;
+        WriteFile write;
         const char* reason; // null: the file plays
     };
     const Case cases[] = {
-        {"24-bit 48 kHz stereo",
-         [](const auto& path) {
-             writeTone(path, {SF_FORMAT_PCM_24, 2, 48000});
-         },
-         nullptr},
-        {"float",
-         [](const auto& path) {
-             writeTone(path, {SF_FORMAT_FLOAT, 1, 44100});
-         },
-         nullptr},
-        {"8-bit 22 050 Hz",
-         [](const auto& path) {
-             writeTone(path, {SF_FORMAT_PCM_U8, 1, 22050});
-         },
-         nullptr},
-        {"cut off in its sound",
-         [](const auto& path) {
-             writeTone(path, {SF_FORMAT_PCM_16, 1, 44100});
-             cutTo(path, 20000);
-         },
-         nullptr},
-        {"cut off in its header",
-         [](const auto& path) {
-             writeTone(path, {SF_FORMAT_PCM_16, 1, 44100});
-             cutTo(path, 30);
-         },
-         "No 'data' chunk"},
+        {"24-bit 48 kHz stereo", tone({SF_FORMAT_PCM_24, 2, 48000}), nullptr},
+        {"float", tone({SF_FORMAT_FLOAT, 1, 44100}), nullptr},
+        {"8-bit 22 050 Hz", tone({SF_FORMAT_PCM_U8, 1, 22050}), nullptr},
+        {"cut off in its sound", tone({SF_FORMAT_PCM_16, 1, 44100}, 20000), nullptr},
+        {"cut off in its header", tone({SF_FORMAT_PCM_16, 1, 44100}, 30), "No 'data' chunk"},
         {"text with a .wav name",
          [](const auto& path) { std::ofstream(path) << "birdsong at dawn\n"; }, "not recognised"},
         {"3 GB", [](const auto& path) { audio::testing::writeSparseWave(path, 3'000'000'000u); },

@@ -10,30 +10,13 @@
 #include "support/scripted_command_device.h"
 #include "support/scripted_dialogs.h"
 #include "support/scripted_windows.h"
+#include "support/temporary_folder.h"
 
 #include <QImage>
 #include <filesystem>
-#include <random>
 #include <string>
 
 namespace sylvane::testing {
-
-class TemporaryFolder {
-  public:
-    TemporaryFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("sylvane-recorder-" + std::to_string(std::random_device{}()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // The six button pictures of the recorder, written into a folder.
 struct ButtonPictures {
@@ -65,6 +48,14 @@ struct RecorderFixture {
     recorder::Recorder recorder{queue,         windows,      dialogs, hasDevice ? &device : nullptr,
                                 folder.path(), musicFolder()};
     recorder::RecorderWindow& window() { return recorder.window(); }
+
+    // The window opened and a take of ms recorded and stopped with its buttons.
+    void openAndRecordFor(std::int64_t ms) {
+        recorder.open();
+        window().recordButton().userClick();
+        time.advanceBy(ms);
+        window().stopButton().userClick();
+    }
 };
 
 } // namespace sylvane::testing

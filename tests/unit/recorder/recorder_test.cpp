@@ -172,10 +172,7 @@ TEST(Recorder, PollsOnlyWhileOpenAndAClosedWindowOpensFreshWithANewDevice) {
 TEST(Recorder, WithoutACaptureDeviceTheWindowStillWorks) {
     RecorderFixture fixture(false);
     auto& window = fixture.window();
-    fixture.recorder.open();
-    window.recordButton().userClick();
-    fixture.time.advanceBy(2000);
-    window.stopButton().userClick();
+    fixture.openAndRecordFor(2000);
     window.playButton().userClick();
     EXPECT_EQ(window.sizeDisplay().caption(), "MBytes :  0\r\nChannels : 2 (stereo)\r\n");
     EXPECT_EQ(window.modeLine().caption(), " ");

@@ -18,12 +18,8 @@ using testing::RecorderFixture;
 
 // A recorder whose take of one second has been stopped, with the save dialog open.
 void recordOneSecondAndOpenTheDialog(RecorderFixture& fixture) {
-    auto& window = fixture.window();
-    fixture.recorder.open();
-    window.recordButton().userClick();
-    fixture.time.advanceBy(1000);
-    window.stopButton().userClick();
-    window.saveButton().userClick();
+    fixture.openAndRecordFor(1000);
+    fixture.window().saveButton().userClick();
     ASSERT_TRUE(fixture.windows.isOpen(fixture.recorder.saveDialog()));
 }
 

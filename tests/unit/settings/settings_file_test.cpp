@@ -76,16 +76,22 @@ std::string aBusyLine() {
     return line;
 }
 
-std::string lineAfterReading(const std::string& contents, std::string* errors = nullptr) {
-    TemporaryFolder folder;
-    testing::writeFile(folder.path() / "settings.txt", contents);
+// A settings file with the given contents read into a console at design: what the console then
+// shows, what was said on stderr and the line the console then holds.
+struct ReadFile {
+    explicit ReadFile(const std::string& contents) {
+        TemporaryFolder folder;
+        testing::writeFile(folder.path() / "settings.txt", contents);
+        SettingsFile file(bare.console, folder.path() / "settings.txt");
+        CapturedStderr captured;
+        file.readAndApply();
+        errors = captured.text();
+        line = file.currentLine();
+    }
     BareConsole bare;
-    SettingsFile file(bare.console, folder.path() / "settings.txt");
-    CapturedStderr captured;
-    file.readAndApply();
-    if (errors) *errors = captured.text();
-    return file.currentLine();
-}
+    std::string errors;
+    std::string line;
+};
 
 TEST(SettingsLine, LineEndsAndSpacesInPlaceOfCommasReadTheSame) {
     const auto values = valuesOf(aBusyLine());
@@ -103,34 +109,27 @@ TEST(SettingsLine, LineEndsAndSpacesInPlaceOfCommasReadTheSame) {
         {"no line end at all", testing::joined(values, ",")},
     };
     for (const auto& form : forms) {
-        std::string errors;
-        EXPECT_EQ(lineAfterReading(form.contents, &errors), aBusyLine()) << form.what;
-        EXPECT_EQ(errors, "") << form.what;
+        const ReadFile read(form.contents);
+        EXPECT_EQ(read.line, aBusyLine()) << form.what;
+        EXPECT_EQ(read.errors, "") << form.what;
     }
 }
 
 TEST(SettingsLine, ASystemColourReadsAsTheColourOfItsRole) {
     // 0x80000000 + 15, a button's face; 0x80000000 + 13, highlight.
-    std::string line = withValue(withValue(kFirstRunLine, 1, "-2147483633"), 2, "-2147483635");
-    TemporaryFolder folder;
-    testing::writeFile(folder.path() / "settings.txt", line);
-    BareConsole bare;
-    SettingsFile file(bare.console, folder.path() / "settings.txt");
-    CapturedStderr errors;
-    file.readAndApply();
-    EXPECT_EQ(errors.text(), "");
-    EXPECT_EQ(bare.console.window().backColour(), hexColour("#C0C0C0"));
-    EXPECT_EQ(bare.console.get(Ctl::channel(2)).backColour(), hexColour("#C0C0C0"));
-    EXPECT_EQ(bare.console.get(Ctl::bank1Caption(3)).foreColour(), hexColour("#000080"));
-    EXPECT_EQ(bare.console.findControl("Label12")->foreColour(), hexColour("#000080"));
-    const auto written = valuesOf(file.currentLine());
+    ReadFile read(withValue(withValue(kFirstRunLine, 1, "-2147483633"), 2, "-2147483635"));
+    EXPECT_EQ(read.errors, "");
+    Console& console = read.bare.console;
+    EXPECT_EQ(console.window().backColour(), hexColour("#C0C0C0"));
+    EXPECT_EQ(console.get(Ctl::channel(2)).backColour(), hexColour("#C0C0C0"));
+    EXPECT_EQ(console.get(Ctl::bank1Caption(3)).foreColour(), hexColour("#000080"));
+    EXPECT_EQ(console.findControl("Label12")->foreColour(), hexColour("#000080"));
+    const auto written = valuesOf(read.line);
     EXPECT_EQ(written[0], "12632256");
     EXPECT_EQ(written[1], "8388608");
     // The last role and the first; no role gives nothing new to the text colour.
-    EXPECT_EQ(valuesOf(lineAfterReading(withValue(kFirstRunLine, 2, "-2147483618")))[1],
-              "12632256");
-    EXPECT_EQ(valuesOf(lineAfterReading(withValue(kFirstRunLine, 1, "-2147483648")))[0],
-              "12632256");
+    EXPECT_EQ(valuesOf(ReadFile(withValue(kFirstRunLine, 2, "-2147483618")).line)[1], "12632256");
+    EXPECT_EQ(valuesOf(ReadFile(withValue(kFirstRunLine, 1, "-2147483648")).line)[0], "12632256");
 }
 
 // Every file and folder under a folder with its contents, to see that nothing changed.

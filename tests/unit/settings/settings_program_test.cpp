@@ -142,42 +142,49 @@ std::string aGoodLine() {
 }
 
 struct BadFile {
-    const char* what;
+    std::string what;
     std::string contents;
     const char* message; // what the one line on stderr says about it
 };
 
+// A good line with one value replaced, and what the line on stderr says about it.
+struct BadValue {
+    int number;
+    const char* value;
+    const char* message;
+};
+
 std::vector<BadFile> badFiles() {
-    using testing::withValue;
     const std::string good = aGoodLine();
     auto values = valuesOf(good);
     const auto fiftyNine = std::vector<std::string>(values.begin(), values.end() - 1);
-    return {
+    std::vector<BadFile> files{
         {"59 values", testing::joined(fiftyNine, ",") + "\r\n", "ends after value 59 of 60"},
         {"61 values", testing::joined(values, ",") + ",2000\r\n", "has 61 values"},
-        {"a letter", withValue(good, 10, "x"), "value 10 (HScroll9) is \"x\", not an integer"},
-        {"1.5", withValue(good, 3, "1.5"), "value 3 (HScroll1) is \"1.5\", not an integer"},
-        {"an empty value", withValue(good, 12, ""), "value 12 (HScroll11) is empty"},
-        {"a plus sign", withValue(good, 24, "+0"), "value 24 (HScroll22) is \"+0\""},
-        {"2001 for a frequency slider", withValue(good, 7, "2001"),
-         "value 7 (HScroll6) is \"2001\", outside 0 to 2000"},
-        {"19 for HScroll28", withValue(good, 46, "19"),
-         "value 46 (HScroll28) is \"19\", outside 20 to 2000"},
-        {"-3001 for a volume", withValue(good, 25, "-3001"),
-         "value 25 (scrlVol) is \"-3001\", outside -3000 to 0"},
-        {"3 for a check box", withValue(good, 30, "3"),
-         "value 30 (Check5) is \"3\", outside 0 to 2"},
-        {"a number beyond 64 bits", withValue(good, 4, "99999999999999999999"),
-         "value 4 (HScroll2) is \"99999999999999999999\", outside 0 to 2000"},
-        {"a colour beyond 24 bits", withValue(good, 1, "16777216"),
-         "value 1 (frmMain) is \"16777216\", not a colour"},
-        {"a negative colour", withValue(good, 2, "-1"),
-         "value 2 (Label12) is \"-1\", not a colour"},
-        {"a system colour past the last role", withValue(good, 1, "-2147483617"),
-         "value 1 (frmMain) is \"-2147483617\", not a colour"},
         {"an empty file", "", "the file is empty"},
         {"a 1 MB line", std::string(1 << 20, '1') + "\r\n", "larger than 65536 bytes"},
     };
+    const BadValue badValues[] = {
+        {10, "x", "value 10 (HScroll9) is \"x\", not an integer"},
+        {3, "1.5", "value 3 (HScroll1) is \"1.5\", not an integer"},
+        {12, "", "value 12 (HScroll11) is empty"},
+        {7, "2001", "value 7 (HScroll6) is \"2001\", outside 0 to 2000"},     // a frequency slider
+        {46, "19", "value 46 (HScroll28) is \"19\", outside 20 to 2000"},     // its left end is 20
+        {25, "-3001", "value 25 (scrlVol) is \"-3001\", outside -3000 to 0"}, // a volume
+        {30, "3", "value 30 (Check5) is \"3\", outside 0 to 2"},              // a check box
+        // A plus sign; then numbers beyond 64 bits and beyond a colour's 24 bits, a negative
+        // colour and a system colour past the last role.
+        {24, "+0", "value 24 (HScroll22) is \"+0\""},
+        {4, "99999999999999999999",
+         "value 4 (HScroll2) is \"99999999999999999999\", outside 0 to 2000"},
+        {1, "16777216", "value 1 (frmMain) is \"16777216\", not a colour"},
+        {2, "-1", "value 2 (Label12) is \"-1\", not a colour"},
+        {1, "-2147483617", "value 1 (frmMain) is \"-2147483617\", not a colour"},
+    };
+    for (const BadValue& bad : badValues)
+        files.push_back({"value " + std::to_string(bad.number) + " as \"" + bad.value + "\"",
+                         testing::withValue(good, bad.number, bad.value), bad.message});
+    return files;
 }
 
 TEST(SettingsFile, ABadFileIsIgnoredWholeWithOneLineOnStderr) {

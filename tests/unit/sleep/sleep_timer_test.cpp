@@ -128,33 +128,33 @@ TEST(SleepTimer, TheLevelFollowsTheCurveThenTheOutputPausesSilent) {
     EXPECT_EQ(rig.output.level(), 1.0f) << "played again: full level";
 }
 
-TEST(SleepTimer, OffInTheFadeBringsBackFullLevelAtOnceAndNeverPauses) {
-    SleepRig rig;
-    rig.choose("sleep15");
-    rig.time.advanceBy(14 * kMinute);
-    EXPECT_NEAR(rig.output.level(), levelAt(kMinute), 1e-6f);
-    rig.choose("sleepoff");
-    EXPECT_EQ(rig.output.level(), 1.0f);
-    EXPECT_EQ(rig.checked(), "sleepoff");
-    EXPECT_EQ(rig.caption(), "Sleep Timer");
-    rig.time.advanceBy(30 * kMinute);
-    EXPECT_EQ(rig.output.level(), 1.0f);
-    EXPECT_EQ(rig.output.pauses, 0);
-}
-
-TEST(SleepTimer, AnotherTimeStartsTheCountdownAfresh) {
-    SleepRig rig;
-    rig.choose("sleep15");
-    rig.time.advanceBy(14 * kMinute);
-    rig.choose("sleep30");
-    EXPECT_EQ(rig.output.level(), 1.0f);
-    EXPECT_EQ(rig.checked(), "sleep30");
-    EXPECT_EQ(rig.caption(), "Sleep Timer (30 min left)");
-    rig.time.advanceBy(28 * kMinute);
-    EXPECT_EQ(rig.output.level(), 1.0f);
-    EXPECT_EQ(rig.output.pauses, 0);
-    rig.time.advanceBy(2 * kMinute);
-    EXPECT_EQ(rig.output.pauses, 1);
+TEST(SleepTimer, OffOrAnotherTimeInTheFadeBringsBackFullLevelAtOnce) {
+    struct Case {
+        const char* entry; // chosen a minute before the end of "sleep15"
+        const char* caption;
+        int fullForMinutes; // then how long full level lasts with no pause
+        int pausesTwoMinutesLater;
+    };
+    const Case cases[] = {
+        {"sleepoff", "Sleep Timer", 30, 0},              // off never pauses
+        {"sleep30", "Sleep Timer (30 min left)", 28, 1}, // the countdown starts afresh
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        SleepRig rig;
+        rig.choose("sleep15");
+        rig.time.advanceBy(14 * kMinute);
+        EXPECT_NEAR(rig.output.level(), levelAt(kMinute), 1e-6f);
+        rig.choose(c.entry);
+        EXPECT_EQ(rig.output.level(), 1.0f);
+        EXPECT_EQ(rig.checked(), c.entry);
+        EXPECT_EQ(rig.caption(), c.caption);
+        rig.time.advanceBy(c.fullForMinutes * kMinute);
+        EXPECT_EQ(rig.output.level(), 1.0f);
+        EXPECT_EQ(rig.output.pauses, 0);
+        rig.time.advanceBy(2 * kMinute);
+        EXPECT_EQ(rig.output.pauses, c.pausesTwoMinutesLater);
+    }
 }
 
 TEST(SleepTimer, WhileTheOutputIsPausedTheLevelGoesDownButNotUp) {

@@ -5,7 +5,7 @@
 #include "soundscape_files/soundscape_files_fixture.h"
 #include "support/named_controls.h"
 
-#include <functional>
+#include <optional>
 
 namespace sylvane {
 namespace {
@@ -39,63 +39,53 @@ std::string withField(int field, std::string text) {
     return lineOf(fields);
 }
 
+// The good fields cut to `count`, or padded to it with "5".
+std::string withFieldCount(std::size_t count) {
+    auto fields = goodFields();
+    fields.resize(count, "5");
+    return lineOf(fields);
+}
+
 struct BadFile {
     const char* what;
-    std::function<std::string()> text; // null: the file is gone by the time it is read
-    std::vector<std::string> told;     // each to be found in the message
+    std::optional<std::string> text; // none: the file is gone by the time it is read
+    std::vector<std::string> told;   // each to be found in the message
 };
 
 TEST_F(SoundscapeFilesTest, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
-    const std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
     const std::vector<BadFile> cases = {
-        {"61 fields",
-         [] {
-             auto fields = goodFields();
-             fields.pop_back();
-             return lineOf(fields);
-         },
-         {"61 fields", "62"}},
-        {"63 fields",
-         [] {
-             auto fields = goodFields();
-             fields.push_back("5");
-             return lineOf(fields);
-         },
-         {"63 fields", "62"}},
-        {"an unclosed quote", [] { return withField(25, "\"ON"); }, {"Field 25", "never closed"}},
-        {"a quote that ends inside its field",
-         [] { return withField(24, "\"07:30"); },
-         {"Field 24"}},
+        {"61 fields", withFieldCount(61), {"61 fields", "62"}},
+        {"63 fields", withFieldCount(63), {"63 fields", "62"}},
+        {"an unclosed quote", withField(25, "\"ON"), {"Field 25", "never closed"}},
+        {"a quote that ends inside its field", withField(24, "\"07:30"), {"Field 24"}},
         {"letters in a slider field",
-         [] { return withField(5, "abc"); },
+         withField(5, "abc"),
          {"Field 5", "\"Horse\" slider", "abc", "whole number"}},
         {"a slider past its right end",
-         [] { return withField(7, "2001"); },
+         withField(7, "2001"),
          {"Field 7", "\"Thunder\" slider", "2001", "between 0 and 2000"}},
         {"a slider below its left end of 20",
-         [] { return withField(48, "19"); },
+         withField(48, "19"),
          {"Field 48", "\"Rooster\" slider", "19", "between 20 and 2000"}},
         {"a volume below -3000",
-         [] { return withField(3, "-3001"); },
+         withField(3, "-3001"),
          {"Field 3", "\"Random\" volume", "-3001", "between -3000 and 0"}},
-        {"a channel box at 2",
-         [] { return withField(30, "2"); },
-         {"Field 30", "\"Crickets\" box", "2", "0 or 1"}},
+        {"a channel box at 2", withField(30, "2"), {"Field 30", "\"Crickets\" box", "2", "0 or 1"}},
         {"a colour past white",
-         [] { return withField(26, "16777216"); },
+         withField(26, "16777216"),
          {"Field 26", "background colour", "16777216", "between 0 and 16777215"}},
         {"a number too long for any slider",
-         [] { return withField(1, "99999999999999999999999"); },
+         withField(1, "99999999999999999999999"),
          {"Field 1", "between 0 and 2000"}},
         {"the alarm time without quotes",
-         [] { return withField(24, "07:30"); },
+         withField(24, "07:30"),
          {"Field 24", "alarm time", "double quotes"}},
-        {"an empty file", [] { return std::string(); }, {"empty"}},
-        {"a binary file", [&] { return binary; }, {"not a text file"}},
-        {"two lines",
-         [] { return lineOf(goodFields()) + lineOf(goodFields()); },
-         {"more than one line"}},
-        {"a file that vanished after it was chosen", nullptr, {"No such file or directory"}},
+        {"an empty file", "", {"empty"}},
+        {"a binary file",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20),
+         {"not a text file"}},
+        {"two lines", lineOf(goodFields()) + lineOf(goodFields()), {"more than one line"}},
+        {"a file that vanished after it was chosen", std::nullopt, {"No such file or directory"}},
     };
 
     // A soundscape under way: Surf loops and Thunder is armed.
@@ -108,7 +98,7 @@ TEST_F(SoundscapeFilesTest, ABadFileIsNamedWithWhatIsWrongAndChangesNothing) {
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);
         const auto path = folder / ("bad" + std::to_string(++number) + ".txt");
-        if (bad.text) writeFile(path, bad.text());
+        if (bad.text) writeFile(path, *bad.text);
         fixture.dialogs.shown.clear();
         loadFrom(path);
         ASSERT_EQ(fixture.dialogs.shown.size(), 1u);

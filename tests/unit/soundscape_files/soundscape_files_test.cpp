@@ -285,12 +285,17 @@ TEST_F(SoundscapeFilesTest, AFailedSaveSaysWhyAndKeepsTheEarlierFile) {
         << "no temporary file is left behind";
 }
 
+// Distinct values on every control but the random and background volumes, which are given.
+void putDistinctValuesAtVolumes(Console& console, int random, int background) {
+    distinctValues(7).putOnto(console);
+    console.get(Ctl::RandomVolume).setValue(random);
+    console.get(Ctl::BackgroundVolume).setValue(background);
+}
+
 TEST_F(SoundscapeFilesTest, ALoadedFilePlaysAtTheVolumesItsSlidersShow) {
     // A file with the random sounds at the left end, the background at -600 and the hidden overall
     // level at -3000.
-    distinctValues(7).putOnto(console);
-    console.get(Ctl::RandomVolume).setValue(-3000);
-    console.get(Ctl::BackgroundVolume).setValue(-600);
+    putDistinctValuesAtVolumes(console, -3000, -600);
     console.get(Ctl::OverallVolume).setValue(-3000);
     const auto path = folder / "quiet.txt";
     saveTo(path);
@@ -307,9 +312,7 @@ TEST_F(SoundscapeFilesTest, ALoadedFilePlaysAtTheVolumesItsSlidersShow) {
 }
 
 TEST_F(SoundscapeFilesTest, ALoadWhileMutedSetsTheSlidersAndKeepsTheSoundMutedUntilLoud) {
-    distinctValues(7).putOnto(console);
-    console.get(Ctl::RandomVolume).setValue(-1000);
-    console.get(Ctl::BackgroundVolume).setValue(-600);
+    putDistinctValuesAtVolumes(console, -1000, -600);
     const auto path = folder / "muted.txt";
     saveTo(path);
     console.get(Ctl::Mute).click();
