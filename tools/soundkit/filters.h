@@ -7,7 +7,27 @@
 
 namespace soundkit {
 
-class Biquad {
+// Whole-buffer runs for any filter with a per-sample process(x); Biquad and OnePole inherit them.
+template <class Filter>
+class BufferFilter {
+  public:
+    void run(std::span<float> x) {
+        for (float& v : x)
+            v = self().process(v);
+    }
+    // Settles on one pass over x, then filters x in place: the result is one period of the
+    // filter's steady answer to x repeated forever.
+    void runCircular(std::span<float> x) {
+        for (float v : x)
+            self().process(v);
+        run(x);
+    }
+
+  private:
+    Filter& self() { return static_cast<Filter&>(*this); }
+};
+
+class Biquad : public BufferFilter<Biquad> {
   public:
     static Biquad lowpass(double hz, double q = 0.7071);
     static Biquad highpass(double hz, double q = 0.7071);
@@ -21,13 +41,6 @@ class Biquad {
         z2_ = b2_ * x - a2_ * y;
         return static_cast<float>(y);
     }
-    void run(std::span<float> x) {
-        for (float& v : x)
-            v = process(v);
-    }
-    // Settles on one pass over x, then filters x in place: the result is one period of the
-    // filter's steady answer to x repeated forever.
-    void runCircular(std::span<float> x);
 
   private:
     Biquad(double b0, double b1, double b2, double a0, double a1, double a2);
@@ -53,18 +66,13 @@ class Svf {
 };
 
 // One-pole smoother (low-pass), for envelopes and gentle distance roll-off.
-class OnePole {
+class OnePole : public BufferFilter<OnePole> {
   public:
     explicit OnePole(double hz);
     float process(float x) {
         state_ += coefficient_ * (x - state_);
         return static_cast<float>(state_);
     }
-    void run(std::span<float> x) {
-        for (float& v : x)
-            v = process(v);
-    }
-    void runCircular(std::span<float> x);
 
   private:
     double coefficient_;
