@@ -77,6 +77,12 @@ float Svf::lowpass(float x) {
     return static_cast<float>(lastLow_);
 }
 
+Samples filtered(std::span<const float> x, Biquad filter) {
+    Samples copy(x.begin(), x.end());
+    filter.run(copy);
+    return copy;
+}
+
 OnePole::OnePole(double hz) : coefficient_(1.0 - std::exp(-kTwoPi * hz / kRate)) {}
 
 } // namespace soundkit

@@ -3,6 +3,8 @@
 // loop (one full pass to settle its state, then the pass that is kept).
 #pragma once
 
+#include "signal.h"
+
 #include <span>
 
 namespace soundkit {
@@ -78,5 +80,9 @@ class OnePole : public BufferFilter<OnePole> {
     double coefficient_;
     double state_ = 0;
 };
+
+// A copy of x through filter, x itself left as it is: for a band or a shade of a sound that is
+// mixed back with it or laid in elsewhere.
+Samples filtered(std::span<const float> x, Biquad filter);
 
 } // namespace soundkit

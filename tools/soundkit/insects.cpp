@@ -84,11 +84,8 @@ Samples cicada(Random& random, std::size_t) {
         clicks[at] += float(level * random.jitter(1.0, 0.2));
         clicks[at + 1] -= float(level * 0.5);
     }
-    Samples out = clicks;
-    Biquad::bandpass(random.jitter(4300, 0.02), 12).run(out);
-    Samples upper = clicks;
-    Biquad::bandpass(random.jitter(5200, 0.02), 6).run(upper);
-    mix(out, upper, 0.3);
+    Samples out = filtered(clicks, Biquad::bandpass(random.jitter(4300, 0.02), 12));
+    mix(out, filtered(clicks, Biquad::bandpass(random.jitter(5200, 0.02), 6)), 0.3);
     Biquad::lowpass(7000).run(out);
     reverberate(out, kForest, false);
     return out;
