@@ -57,8 +57,7 @@ Samples repeatCall(Random& random, const Call& call) {
     }
     // Two low-passes in a row: the breath noise must not hiss far above the voice.
     Biquad::lowpass(call.lowpassHz).run(out);
-    Biquad::lowpass(call.lowpassHz).run(out);
-    reverberate(out, call.space, false);
+    heardIn(out, call.space, call.lowpassHz, false);
     return out;
 }
 
@@ -90,8 +89,7 @@ Samples rooster(Random& random, std::size_t) {
               false);
         t += length + random.range(0.02, 0.07);
     }
-    Biquad::lowpass(6500).run(out);
-    reverberate(out, kOpenAir, false);
+    heardIn(out, kOpenAir, 6500, false);
     return out;
 }
 
@@ -161,8 +159,7 @@ Samples hooves(Random& random, std::size_t) {
                      level * random.range(0.4, 0.7));
         }
     }
-    Biquad::lowpass(5000).run(out);
-    reverberate(out, kOpenAir, false);
+    heardIn(out, kOpenAir, 5000, false);
     return out;
 }
 

@@ -93,8 +93,7 @@ Samples barking(Random& random, const Dog& dog) {
     }
     out.resize(std::min(out.size(), frames(t + dog.space.decaySeconds + 0.3)));
     Biquad::lowpass(dog.lowpassHz).run(out);
-    Biquad::lowpass(dog.lowpassHz).run(out);
-    reverberate(out, dog.space, false);
+    heardIn(out, dog.space, dog.lowpassHz, false);
     return out;
 }
 

@@ -83,8 +83,7 @@ Samples fishingReel(Random& random, std::size_t) {
         mix(out, filtered(clicks, Biquad::bandpass(hz, 8)), 1.0);
     }
     mix(out, filtered(clicks, Biquad::bandpass(random.range(800, 1500), 5)), 0.7);
-    Biquad::lowpass(7000).run(out);
-    reverberate(out, kOpenAir, false);
+    heardIn(out, kOpenAir, 7000, false);
     return out;
 }
 
