@@ -1,6 +1,7 @@
 // Filters used by the recipes: RBJ biquads (fixed coefficients), a state-variable filter whose
 // frequency may change every sample, and the circular run that makes an IIR filter seamless on a
-// loop (one full pass to settle its state, then the pass that is kept).
+// loop (one full pass to settle its state, then the pass that is kept); and a filtered copy of a
+// buffer.
 #pragma once
 
 #include "signal.h"
