@@ -24,52 +24,21 @@ struct Call {
 
 // Cow: pitch 80-130 Hz, a 0.45 m vocal tract (formants at odd multiples of c/4L), F1 rising as
 // the mouth opens ("mm" to "oo"); the open mouth lets the upper harmonics through, so a moo is
-// brighter than its low pitch suggests.
-constexpr Call kCow{{2.2,
-                     95,
-                     125,
-                     85,
-                     0.3,
-                     4,
-                     0.01,
-                     {300, 750, 1600},
-                     {480, 950, 2000},
-                     130,
-                     0.15,
-                     0.45,
-                     0.02,
-                     0.12,
-                     0.15,
-                     12},
-                    1,
-                    2,
-                    0.6,
-                    1.2,
-                    kOpenAir,
-                    4500};
-// A sheep's bleat carries its breath up to the top of hearing.
-constexpr Call kSheep{{0.9,
-                       330,
-                       370,
-                       300,
-                       0.3,
-                       7,
-                       0.07,
-                       {650, 1600, 2500},
-                       {800, 1800, 2700},
-                       120,
-                       0.3,
-                       0.5,
-                       0.03,
-                       0.15,
-                       0.04,
-                       6},
-                      1,
-                      2,
-                      0.4,
-                      0.9,
-                      kOpenAir,
-                      11000};
+// brighter than its low pitch suggests. A sheep's bleat carries its breath up to the top of
+// hearing. The columns: length (s); pitch at the start, the peak and the end (Hz) and where the
+// peak falls; vibrato rate (Hz) and depth; the formants at the start and at the end (Hz) and their
+// bandwidth; aspiration, open quotient, jitter, shimmer, attack (s) and the lift of the upper
+// harmonics (dB).
+// clang-format off
+//                    length  start peak end  peak  vibrato    formants from      formants to        width  asp.  open  jitter shimmer attack bright
+constexpr Voice kMoo{  2.2,   95,   125, 85,  0.3,  4, 0.01,   {300, 750, 1600},  {480, 950, 2000},  130,   0.15, 0.45, 0.02,  0.12,   0.15,  12};
+constexpr Voice kBleat{0.9,   330,  370, 300, 0.3,  7, 0.07,   {650, 1600, 2500}, {800, 1800, 2700}, 120,   0.3,  0.5,  0.03,  0.15,   0.04,  6};
+// clang-format on
+
+// Each call from a little way off: repetitions, the gaps between them, the space and the low-pass.
+constexpr Call kCow{kMoo, 1, 2, 0.6, 1.2, kOpenAir, 4500};
+constexpr Call kSheep{kBleat, 1, 2, 0.4, 0.9, kOpenAir, 11000};
+
 Samples repeatCall(Random& random, const Call& call) {
     const int count = random.integer(call.fewest, call.most);
     Samples out(frames(count * (call.voice.seconds * 1.35 + call.longGap * 1.5) +
@@ -88,8 +57,7 @@ Samples repeatCall(Random& random, const Call& call) {
     }
     // Two low-passes in a row: the breath noise must not hiss far above the voice.
     Biquad::lowpass(call.lowpassHz).run(out);
-    Biquad::lowpass(call.lowpassHz).run(out);
-    reverberate(out, call.space, false);
+    heardIn(out, call.space, call.lowpassHz, false);
     return out;
 }
 
@@ -121,8 +89,7 @@ Samples rooster(Random& random, std::size_t) {
               false);
         t += length + random.range(0.02, 0.07);
     }
-    Biquad::lowpass(6500).run(out);
-    reverberate(out, kOpenAir, false);
+    heardIn(out, kOpenAir, 6500, false);
     return out;
 }
 
@@ -192,8 +159,7 @@ Samples hooves(Random& random, std::size_t) {
                      level * random.range(0.4, 0.7));
         }
     }
-    Biquad::lowpass(5000).run(out);
-    reverberate(out, kOpenAir, false);
+    heardIn(out, kOpenAir, 5000, false);
     return out;
 }
 

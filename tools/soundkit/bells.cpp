@@ -80,8 +80,7 @@ Samples towerClock(Random& random, std::size_t) {
     t += crotchet;
     for (int h = 0; h < hours; ++h, t += 2.6)
         ringBell(out, random, t, kE3, 1.2);
-    Biquad::lowpass(16000).run(out);
-    reverberate(out, {3.0, 0.35, 7000, 2.0}, false);
+    heardIn(out, {3.0, 0.35, 7000, 2.0}, 16000, false);
     return out;
 }
 
@@ -143,8 +142,7 @@ Samples alarmRing(Random& random, std::size_t n) {
                    true);
         }
     }
-    Biquad::lowpass(7000).runCircular(out);
-    reverberate(out, kRoom, true);
+    heardIn(out, kRoom, 7000, true);
     return out;
 }
 

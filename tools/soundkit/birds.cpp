@@ -141,8 +141,7 @@ Samples gullCall(Random& random, double seconds, double hz) {
         const double voiced = last + 0.15 * random.gauss();
         out[i] = float(voiced * std::pow(std::sin(kTwoPi * 0.5 * x), 0.8));
     }
-    Samples formant = out;
-    Biquad::bandpass(random.range(1800, 2400), 2).run(formant);
+    Samples formant = filtered(out, Biquad::bandpass(random.range(1800, 2400), 2));
     mix(formant, out, 0.4);
     Biquad::lowpass(5000).run(formant);
     return formant;
@@ -204,9 +203,7 @@ Samples crow(Random& random, std::size_t) {
         }
         Samples shaped(caw.size(), 0.0f);
         for (double formant : {1200.0, 2000.0, 2900.0}) {
-            Samples band = caw;
-            Biquad::bandpass(random.jitter(formant, 0.05), 4).run(band);
-            mix(shaped, band, 1.0);
+            mix(shaped, filtered(caw, Biquad::bandpass(random.jitter(formant, 0.05), 4)), 1.0);
         }
         Biquad::lowpass(4500).run(shaped);
         addAt(out, t, shaped, random.jitter(1.0, 0.15), false);

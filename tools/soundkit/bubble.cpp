@@ -22,19 +22,13 @@ void addBubble(std::span<float> out, double at, double radius, double gain, bool
     const std::complex<double> stepGrowth = std::polar(1.0, dw);
     const double decay = std::exp(-damping / kRate);
     double amplitude = gain;
-    const long size = static_cast<long>(out.size());
-    long index = std::lround(at * kRate);
-    if (wrap) index = ((index % size) + size) % size;
-    for (long i = 0; i < length; ++i, ++index) {
-        if (index >= size) {
-            if (!wrap) return;
-            index -= size;
-        }
-        if (index >= 0) out[std::size_t(index)] += static_cast<float>(amplitude * phase.imag());
+    addDrawn(out, at, length, wrap, [&] {
+        const auto sample = static_cast<float>(amplitude * phase.imag());
         phase *= step;
         step *= stepGrowth;
         amplitude *= decay;
-    }
+        return sample;
+    });
 }
 
 } // namespace soundkit

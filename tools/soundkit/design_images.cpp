@@ -53,36 +53,35 @@ void iconBackground(QPainter& p) {
     p.fillRect(p.window(), QColor(192, 192, 192));
 }
 
-void recordIcon(QPainter& p, Random&) {
+// Most icons are one filled shape with a darker outline of the same hue.
+void iconBackground(QPainter& p, QColor outline, QColor fill) {
     iconBackground(p);
-    p.setPen(QPen(QColor(120, 0, 0), 1.5));
-    p.setBrush(QColor(220, 20, 20));
+    p.setPen(QPen(outline, 1.5));
+    p.setBrush(fill);
+}
+
+void recordIcon(QPainter& p, Random&) {
+    iconBackground(p, QColor(120, 0, 0), QColor(220, 20, 20));
     p.drawEllipse(QPointF(16, 16), 10, 10);
 }
 
 void stopIcon(QPainter& p, Random&) {
-    iconBackground(p);
-    p.setPen(QPen(QColor(20, 20, 20), 1.5));
-    p.setBrush(QColor(60, 60, 60));
+    iconBackground(p, QColor(20, 20, 20), QColor(60, 60, 60));
     p.drawRect(QRectF(7, 7, 18, 18));
 }
 
 void playIcon(QPainter& p, Random&) {
-    iconBackground(p);
+    iconBackground(p, QColor(0, 70, 0), QColor(30, 150, 40));
     QPainterPath triangle;
     triangle.moveTo(9, 6);
     triangle.lineTo(26, 16);
     triangle.lineTo(9, 26);
     triangle.closeSubpath();
-    p.setPen(QPen(QColor(0, 70, 0), 1.5));
-    p.setBrush(QColor(30, 150, 40));
     p.drawPath(triangle);
 }
 
 void saveIcon(QPainter& p, Random&) {
-    iconBackground(p);
-    p.setPen(QPen(QColor(10, 20, 60), 1.5));
-    p.setBrush(QColor(40, 70, 150));
+    iconBackground(p, QColor(10, 20, 60), QColor(40, 70, 150));
     p.drawRect(QRectF(5, 5, 22, 22));
     p.setBrush(QColor(230, 230, 230));
     p.drawRect(QRectF(9, 5, 14, 8));
@@ -106,9 +105,7 @@ void resetIcon(QPainter& p, Random&) {
 }
 
 void helpIcon(QPainter& p, Random&) {
-    iconBackground(p);
-    p.setPen(QPen(QColor(20, 40, 120), 1.5));
-    p.setBrush(QColor(60, 100, 200));
+    iconBackground(p, QColor(20, 40, 120), QColor(60, 100, 200));
     p.drawEllipse(QPointF(16, 16), 12, 12);
     p.setPen(QColor(255, 255, 255));
     p.setFont(QFont("Liberation Sans", 14, QFont::Bold));

@@ -27,68 +27,23 @@ struct Dog {
     double lowpassHz; // the dog heard from a little way off
 };
 
-// A big dog in a yard: pitch near 350 Hz breaking to its half.
-const Dog kYardDog{.bark = {.seconds = 0.15,
-                            .startHz = 330,
-                            .peakHz = 400,
-                            .endHz = 260,
-                            .peakAt = 0.25,
-                            .vibratoHz = 0,
-                            .vibratoDepth = 0,
-                            .formantsFrom = {600, 1250, 2400},
-                            .formantsTo = {500, 1100, 2200},
-                            .bandwidthHz = 180,
-                            .aspiration = 0.35,
-                            .openQuotient = 0.6,
-                            .jitter = 0.05,
-                            .shimmer = 0.25,
-                            .attackSeconds = 0.004,
-                            .brightnessDb = 0,
-                            .fallDb = 12,
-                            .subharmonic = 0.55},
-                   .chestHz = 130,
-                   .chestLevel = 0.1,
-                   .drive = 3.0,
-                   .fewestBarks = 9,
-                   .mostBarks = 13,
-                   .longestRun = 5,
-                   .barkGapLow = 0.04,
-                   .barkGapHigh = 0.15,
-                   .pauseLow = 0.2,
-                   .pauseHigh = 0.6,
-                   .space = kOpenAir,
-                   .lowpassHz = 6000};
-// A puppy indoors: higher, shorter yips, softer breaks.
-const Dog kPuppy{.bark = {.seconds = 0.11,
-                          .startHz = 620,
-                          .peakHz = 720,
-                          .endHz = 520,
-                          .peakAt = 0.3,
-                          .vibratoHz = 0,
-                          .vibratoDepth = 0,
-                          .formantsFrom = {1000, 1900, 3000},
-                          .formantsTo = {850, 1700, 2800},
-                          .bandwidthHz = 200,
-                          .aspiration = 0.3,
-                          .openQuotient = 0.55,
-                          .jitter = 0.04,
-                          .shimmer = 0.2,
-                          .attackSeconds = 0.006,
-                          .brightnessDb = 0,
-                          .fallDb = 8,
-                          .subharmonic = 0.35},
-                 .chestHz = 170,
-                 .chestLevel = 0.12,
-                 .drive = 4.5,
-                 .fewestBarks = 10,
-                 .mostBarks = 13,
-                 .longestRun = 4,
-                 .barkGapLow = 0.04,
-                 .barkGapHigh = 0.15,
-                 .pauseLow = 0.2,
-                 .pauseHigh = 0.5,
-                 .space = kRoom,
-                 .lowpassHz = 5000};
+// A big dog in a yard: pitch near 350 Hz breaking to its half. A puppy indoors: higher, shorter
+// yips, softer breaks. The barks' columns: length (s); pitch at the start, the peak and the end
+// (Hz) and where the peak falls; no vibrato; the formants at the start and at the end (Hz) and
+// their bandwidth; aspiration, open quotient, jitter, shimmer, attack (s), no lift of the upper
+// harmonics, the fall (dB) and the period doubling.
+// clang-format off
+//                       length start peak end  peak  vibrato  formants from       formants to        width asp.  open  jitter shimmer attack bright fall sub
+constexpr Voice kYardBark{0.15, 330,  400, 260, 0.25, 0, 0,    {600, 1250, 2400},  {500, 1100, 2200}, 180,  0.35, 0.6,  0.05,  0.25,   0.004, 0,     12,  0.55};
+constexpr Voice kPuppyYip{0.11, 620,  720, 520, 0.3,  0, 0,    {1000, 1900, 3000}, {850, 1700, 2800}, 200,  0.3,  0.55, 0.04,  0.2,    0.006, 0,     8,   0.35};
+
+// The dogs' columns: the bark; the chest's pitch (Hz) and level; the drive; the fewest and most
+// barks and the longest run; the gaps between barks and the pauses between runs (s); the space and
+// the low-pass.
+//                   bark       chest        drive  barks      run  bark gaps    pauses     space     low-pass
+const Dog kYardDog{  kYardBark, 130, 0.1,    3.0,   9,  13,    5,   0.04, 0.15,  0.2, 0.6,  kOpenAir, 6000};
+const Dog kPuppy{    kPuppyYip, 170, 0.12,   4.5,   10, 13,    4,   0.04, 0.15,  0.2, 0.5,  kRoom,    5000};
+// clang-format on
 
 // The chest: a low resonance struck at the bark's start, dying within the bark.
 Samples chestThump(Random& random, double hz, std::size_t length) {
@@ -138,8 +93,7 @@ Samples barking(Random& random, const Dog& dog) {
     }
     out.resize(std::min(out.size(), frames(t + dog.space.decaySeconds + 0.3)));
     Biquad::lowpass(dog.lowpassHz).run(out);
-    Biquad::lowpass(dog.lowpassHz).run(out);
-    reverberate(out, dog.space, false);
+    heardIn(out, dog.space, dog.lowpassHz, false);
     return out;
 }
 

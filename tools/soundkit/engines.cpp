@@ -78,9 +78,8 @@ Samples hornCall(Random& random, const HornCall& call) {
         const Samples sound = blast(random, call.horn);
         addAt(out, start, sound, 1.0, false);
         if (call.echoSeconds > 0) {
-            Samples echo = sound;
-            Biquad::lowpass(call.horn.cutoffHz * 0.5).run(echo);
-            addAt(out, start + call.echoSeconds, echo, 0.25, false);
+            addAt(out, start + call.echoSeconds,
+                  filtered(sound, Biquad::lowpass(call.horn.cutoffHz * 0.5)), 0.25, false);
         }
     }
     reverberate(out, call.space, false);

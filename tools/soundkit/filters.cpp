@@ -49,12 +49,6 @@ Biquad Biquad::highShelf(double hz, double gainDb) {
             2 * ((a - 1) - (a + 1) * c),      (a + 1) - (a - 1) * c - sa};
 }
 
-void Biquad::runCircular(std::span<float> x) {
-    for (float v : x)
-        process(v);
-    run(x);
-}
-
 void Svf::tune(double hz) {
     // Below 20 Hz (or a negative frequency from a swinging modulator) the filter would go unstable.
     g_ = std::tan(kTwoPi * 0.5 * std::clamp(hz, 20.0, kRate * 0.45) / kRate);
@@ -83,12 +77,12 @@ float Svf::lowpass(float x) {
     return static_cast<float>(lastLow_);
 }
 
-OnePole::OnePole(double hz) : coefficient_(1.0 - std::exp(-kTwoPi * hz / kRate)) {}
-
-void OnePole::runCircular(std::span<float> x) {
-    for (float v : x)
-        process(v);
-    run(x);
+Samples filtered(std::span<const float> x, Biquad filter) {
+    Samples copy(x.begin(), x.end());
+    filter.run(copy);
+    return copy;
 }
+
+OnePole::OnePole(double hz) : coefficient_(1.0 - std::exp(-kTwoPi * hz / kRate)) {}
 
 } // namespace soundkit

@@ -1,13 +1,36 @@
 // Filters used by the recipes: RBJ biquads (fixed coefficients), a state-variable filter whose
 // frequency may change every sample, and the circular run that makes an IIR filter seamless on a
-// loop (one full pass to settle its state, then the pass that is kept).
+// loop (one full pass to settle its state, then the pass that is kept); and a filtered copy of a
+// buffer.
 #pragma once
+
+#include "signal.h"
 
 #include <span>
 
 namespace soundkit {
 
-class Biquad {
+// Whole-buffer runs for any filter with a per-sample process(x); Biquad and OnePole inherit them.
+template <class Filter>
+class BufferFilter {
+  public:
+    void run(std::span<float> x) {
+        for (float& v : x)
+            v = self().process(v);
+    }
+    // Settles on one pass over x, then filters x in place: the result is one period of the
+    // filter's steady answer to x repeated forever.
+    void runCircular(std::span<float> x) {
+        for (float v : x)
+            self().process(v);
+        run(x);
+    }
+
+  private:
+    Filter& self() { return static_cast<Filter&>(*this); }
+};
+
+class Biquad : public BufferFilter<Biquad> {
   public:
     static Biquad lowpass(double hz, double q = 0.7071);
     static Biquad highpass(double hz, double q = 0.7071);
@@ -21,13 +44,6 @@ class Biquad {
         z2_ = b2_ * x - a2_ * y;
         return static_cast<float>(y);
     }
-    void run(std::span<float> x) {
-        for (float& v : x)
-            v = process(v);
-    }
-    // Settles on one pass over x, then filters x in place: the result is one period of the
-    // filter's steady answer to x repeated forever.
-    void runCircular(std::span<float> x);
 
   private:
     Biquad(double b0, double b1, double b2, double a0, double a1, double a2);
@@ -53,22 +69,21 @@ class Svf {
 };
 
 // One-pole smoother (low-pass), for envelopes and gentle distance roll-off.
-class OnePole {
+class OnePole : public BufferFilter<OnePole> {
   public:
     explicit OnePole(double hz);
     float process(float x) {
         state_ += coefficient_ * (x - state_);
         return static_cast<float>(state_);
     }
-    void run(std::span<float> x) {
-        for (float& v : x)
-            v = process(v);
-    }
-    void runCircular(std::span<float> x);
 
   private:
     double coefficient_;
     double state_ = 0;
 };
+
+// A copy of x through filter, x itself left as it is: for a band or a shade of a sound that is
+// mixed back with it or laid in elsewhere.
+Samples filtered(std::span<const float> x, Biquad filter);
 
 } // namespace soundkit

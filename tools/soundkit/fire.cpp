@@ -28,9 +28,7 @@ void addCrackle(std::span<float> out, Random& random, double at, double gain, bo
     Biquad band = Biquad::bandpass(std::min(1000.0 + 300.0 * ms, 5000.0), 1.2);
     band.run(burst);
     Biquad body = Biquad::bandpass(random.range(400, 900), 2.0);
-    Samples low = burst;
-    body.run(low);
-    mix(burst, low, 0.7);
+    mix(burst, filtered(burst, body), 0.7);
     addAt(out, at, burst, gain, wrap);
 }
 

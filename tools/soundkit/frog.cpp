@@ -30,13 +30,12 @@ Samples renderFrogCall(Random& random, const FrogCall& call) {
         out[i] = float(source * pulses * envelope);
     }
     Biquad::highpass(pitch * 0.7).run(out);
-    Samples formant = out;
-    Biquad::bandpass(random.jitter(call.formantHz, 0.05), call.formantQ).run(formant);
+    Samples formant =
+        filtered(out, Biquad::bandpass(random.jitter(call.formantHz, 0.05), call.formantQ));
     mix(formant, out, 0.3);
     if (call.upperFormantHz > 0) {
-        Samples upper = out;
-        Biquad::bandpass(random.jitter(call.upperFormantHz, 0.05), 3).run(upper);
-        mix(formant, upper, call.upperLevel);
+        mix(formant, filtered(out, Biquad::bandpass(random.jitter(call.upperFormantHz, 0.05), 3)),
+            call.upperLevel);
     }
     normaliseRms(formant);
     return formant;

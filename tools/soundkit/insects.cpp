@@ -30,8 +30,7 @@ Samples cricketsLoop(Random& random, std::size_t n) {
         voice.level = random.range(0.05, 0.09);
         addCricket(out, random, voice, true, random.range(0, 5));
     }
-    Biquad::lowpass(7000).runCircular(out);
-    reverberate(out, kOpenAir, true);
+    heardIn(out, kOpenAir, 7000, true);
     // A few singers close by, standing out of the chorus now and then.
     Samples near(n, 0.0f);
     for (int i = 0; i < 3; ++i) {
@@ -40,8 +39,7 @@ Samples cricketsLoop(Random& random, std::size_t n) {
         voice.restSeconds = 8;
         addCricket(near, random, voice, true);
     }
-    Biquad::lowpass(9000).runCircular(near);
-    reverberate(near, kOpenAir, true);
+    heardIn(near, kOpenAir, 9000, true);
     mix(out, near, 1.0);
     addNightAir(out, random, 0.02);
     return out;
@@ -63,8 +61,7 @@ Samples cricketEpisode(Random& random, std::size_t) {
         voice.boutSeconds = 100;
         addCricket(out, random, voice, false, random.range(0, 1.0), end);
     }
-    Biquad::lowpass(9000).run(out);
-    reverberate(out, kOpenAir, false);
+    heardIn(out, kOpenAir, 9000, false);
     addNightAir(out, random, 0.0015);
     fadeEnds(out, 0.6, 0.8);
     return out;
@@ -84,13 +81,9 @@ Samples cicada(Random& random, std::size_t) {
         clicks[at] += float(level * random.jitter(1.0, 0.2));
         clicks[at + 1] -= float(level * 0.5);
     }
-    Samples out = clicks;
-    Biquad::bandpass(random.jitter(4300, 0.02), 12).run(out);
-    Samples upper = clicks;
-    Biquad::bandpass(random.jitter(5200, 0.02), 6).run(upper);
-    mix(out, upper, 0.3);
-    Biquad::lowpass(7000).run(out);
-    reverberate(out, kForest, false);
+    Samples out = filtered(clicks, Biquad::bandpass(random.jitter(4300, 0.02), 12));
+    mix(out, filtered(clicks, Biquad::bandpass(random.jitter(5200, 0.02), 6)), 0.3);
+    heardIn(out, kForest, 7000, false);
     return out;
 }
 

@@ -80,15 +80,10 @@ Samples fishingReel(Random& random, std::size_t) {
     }
     Samples out(clicks.size(), 0.0f);
     for (double hz : {random.range(3000, 4000), random.range(5000, 7000)}) {
-        Samples band = clicks;
-        Biquad::bandpass(hz, 8).run(band);
-        mix(out, band, 1.0);
+        mix(out, filtered(clicks, Biquad::bandpass(hz, 8)), 1.0);
     }
-    Samples body = clicks;
-    Biquad::bandpass(random.range(800, 1500), 5).run(body);
-    mix(out, body, 0.7);
-    Biquad::lowpass(7000).run(out);
-    reverberate(out, kOpenAir, false);
+    mix(out, filtered(clicks, Biquad::bandpass(random.range(800, 1500), 5)), 0.7);
+    heardIn(out, kOpenAir, 7000, false);
     return out;
 }
 
@@ -110,9 +105,8 @@ Samples boatCreak(Random& random, std::size_t) {
     }
     Samples out(pulses.size(), 0.0f);
     for (int m = 0; m < 6; ++m) {
-        Samples mode = pulses;
         const double hz = random.logUniform(200, 1500);
-        Biquad::bandpass(hz, random.range(10, 25)).run(mode);
+        const Samples mode = filtered(pulses, Biquad::bandpass(hz, random.range(10, 25)));
         mix(out, mode, random.range(0.4, 1.0));
     }
     Biquad::lowpass(2000).run(out);

@@ -15,6 +15,15 @@ void paintGradient(QPainter& p, const QRectF& rect, Stops stops) {
     p.fillRect(rect, gradient);
 }
 
+void paintShape(QPainter& p, const QPainterPath& shape, double top, double bottom, Stops stops) {
+    QLinearGradient gradient(0, top, 0, bottom);
+    for (const auto& [at, colour] : stops)
+        gradient.setColorAt(at, colour);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gradient);
+    p.drawPath(shape);
+}
+
 void paintSun(QPainter& p, QPointF centre, double radius, QColor core, QColor halo, double glow) {
     QRadialGradient gradient(centre, radius * glow);
     QColor clear = halo;
@@ -62,12 +71,8 @@ void paintHills(QPainter& p, Random& random, double ridgeY, double amplitude, QC
     }
     path.lineTo(frame.right(), frame.bottom());
     path.closeSubpath();
-    QLinearGradient shade(0, ridgeY - amplitude, 0, frame.bottom());
-    shade.setColorAt(0, colour.lighter(115));
-    shade.setColorAt(1, colour.darker(140));
-    p.setPen(Qt::NoPen);
-    p.setBrush(shade);
-    p.drawPath(path);
+    paintShape(p, path, ridgeY - amplitude, frame.bottom(),
+               {{0, colour.lighter(115)}, {1, colour.darker(140)}});
 }
 
 void paintTree(QPainter& p, Random& random, double x, double groundY, double height, QColor crown,

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <initializer_list>
 #include <utility>
@@ -17,6 +18,8 @@ using Stops = std::initializer_list<std::pair<double, QColor>>;
 
 // A vertical gradient over rect.
 void paintGradient(QPainter& p, const QRectF& rect, Stops stops);
+// Fills shape without an outline, shaded from y = top to y = bottom through stops.
+void paintShape(QPainter& p, const QPainterPath& shape, double top, double bottom, Stops stops);
 // The sun or moon with a soft glow of `glow` times its radius.
 void paintSun(QPainter& p, QPointF centre, double radius, QColor core, QColor halo,
               double glow = 4);

@@ -19,9 +19,7 @@ namespace {
 
 SceneTable allScenes() {
     SceneTable table;
-    addLandScenes(table);
-    addWaterScenes(table);
-    addWeatherScenes(table);
+    addScenes(table);
     addDesignImages(table);
     return table;
 }

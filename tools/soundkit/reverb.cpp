@@ -2,6 +2,7 @@
 // feedback gain that gives the requested decay time, mixed through a Householder matrix.
 #include "reverb.h"
 
+#include "filters.h"
 #include "signal.h"
 
 #include <array>
@@ -62,6 +63,14 @@ void reverberate(std::span<float> x, const Space& space, bool circular) {
     const auto wet = static_cast<float>(space.wet * 2.5);
     for (float& v : x)
         v += wet * network.process(v);
+}
+
+void heardIn(std::span<float> x, const Space& space, double lowpassHz, bool circular) {
+    if (circular)
+        Biquad::lowpass(lowpassHz).runCircular(x);
+    else
+        Biquad::lowpass(lowpassHz).run(x);
+    reverberate(x, space, circular);
 }
 
 } // namespace soundkit

@@ -22,4 +22,8 @@ inline constexpr Space kLake{2.5, 0.35, 3000, 2.0};
 // Adds the space to x in place. For a one-shot, leave room at the end for the tail.
 void reverberate(std::span<float> x, const Space& space, bool circular);
 
+// A sound heard a little way off in the space: the air takes its highs above lowpassHz, then the
+// space adds its reverb (both circular on a loop).
+void heardIn(std::span<float> x, const Space& space, double lowpassHz, bool circular);
+
 } // namespace soundkit

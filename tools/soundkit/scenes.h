@@ -1,5 +1,6 @@
-// The scene painters: one row per picture file, naming the routine that paints it. Scenes are
-// grouped by what they show (land, water, weather) and the design images have a table of their own.
+// The scene painters: one row per picture file, naming the routine that paints it. The painters
+// live in files grouped by what they show (land, water, weather); the scenes share one table and
+// the design images have a table of their own.
 #pragma once
 
 #include "random.h"
@@ -23,9 +24,28 @@ struct Scene {
 
 using SceneTable = std::vector<Scene>;
 
-void addLandScenes(SceneTable& table);
-void addWaterScenes(SceneTable& table);
-void addWeatherScenes(SceneTable& table);
+// The scene painters, each painting the whole of p's window. On land:
+void fenceField(QPainter& p, Random& r);
+void countryLane(QPainter& p, Random& r);
+void sheepHill(QPainter& p, Random& r);
+void autumnLeaves(QPainter& p, Random& r);
+void sunsetWood(QPainter& p, Random& r);
+// By the water:
+void seaSunset(QPainter& p, Random& r);
+void boatSunset(QPainter& p, Random& r);
+void mountainLake(QPainter& p, Random& r);
+void riverPool(QPainter& p, Random& r);
+void autumnStream(QPainter& p, Random& r);
+void puddleRings(QPainter& p, Random& r);
+// In the weather:
+void lightningStorm(QPainter& p, Random& r);
+void thunderSea(QPainter& p, Random& r);
+void dropsOnGlass(QPainter& p, Random& r);
+void dropsOnLeaf(QPainter& p, Random& r);
+void campFire(QPainter& p, Random& r);
+
+// Every scene picture, one row per file.
+void addScenes(SceneTable& table);
 void addDesignImages(SceneTable& table);
 
 } // namespace soundkit

@@ -13,6 +13,23 @@ const QColor kGrass(84, 140, 58);
 const Stops kDaySky{
     {0, QColor(70, 130, 210)}, {0.7, QColor(160, 200, 235)}, {1, QColor(215, 230, 240)}};
 
+// A fair-weather sky down to `bottom` with a single cloud in it.
+void skyWithCloud(QPainter& p, Random& r, double bottom, QPointF cloud, double cloudWidth,
+                  int cloudAlpha) {
+    paintGradient(p, QRectF(0, 0, p.window().width(), bottom), kDaySky);
+    paintCloud(p, r, cloud, cloudWidth, QColor(255, 255, 255, cloudAlpha));
+}
+
+QPainterPath leafShape(double length) {
+    QPainterPath leaf;
+    leaf.moveTo(0, 0);
+    leaf.cubicTo(length * 0.3, -length * 0.35, length * 0.8, -length * 0.25, length, 0);
+    leaf.cubicTo(length * 0.8, length * 0.25, length * 0.3, length * 0.35, 0, 0);
+    return leaf;
+}
+
+} // namespace
+
 void fenceField(QPainter& p, Random& r) {
     const double w = p.window().width(), h = p.window().height();
     paintGradient(p, {0, 0, w, h * 0.5}, kDaySky);
@@ -58,8 +75,7 @@ void fenceField(QPainter& p, Random& r) {
 
 void countryLane(QPainter& p, Random& r) {
     const double w = p.window().width(), h = p.window().height();
-    paintGradient(p, {0, 0, w, h * 0.45}, kDaySky);
-    paintCloud(p, r, {w * 0.7, h * 0.12}, 220, QColor(255, 255, 255, 200));
+    skyWithCloud(p, r, h * 0.45, {w * 0.7, h * 0.12}, 220, 200);
     paintHills(p, r, h * 0.42, 12, QColor(110, 150, 90), 3);
     paintHills(p, r, h * 0.47, 6, kGrass, 2);
     // The lane narrowing to the horizon between its verges.
@@ -69,12 +85,7 @@ void countryLane(QPainter& p, Random& r) {
     lane.lineTo(w * 0.53, h * 0.47);
     lane.cubicTo(w * 0.5, h * 0.55, w * 0.65, h * 0.7, w * 0.85, h);
     lane.closeSubpath();
-    QLinearGradient tarmac(0, h * 0.47, 0, h);
-    tarmac.setColorAt(0, QColor(150, 140, 125));
-    tarmac.setColorAt(1, QColor(105, 95, 85));
-    p.setPen(Qt::NoPen);
-    p.setBrush(tarmac);
-    p.drawPath(lane);
+    paintShape(p, lane, h * 0.47, h, {{0, QColor(150, 140, 125)}, {1, QColor(105, 95, 85)}});
     // Hedgerows and trees down both sides, larger as they come near.
     for (int i = 0; i < 14; ++i) {
         const double u = i / 13.0;
@@ -87,8 +98,7 @@ void countryLane(QPainter& p, Random& r) {
 
 void sheepHill(QPainter& p, Random& r) {
     const double w = p.window().width(), h = p.window().height();
-    paintGradient(p, {0, 0, w, h * 0.4}, kDaySky);
-    paintCloud(p, r, {w * 0.3, h * 0.1}, 200, QColor(255, 255, 255, 220));
+    skyWithCloud(p, r, h * 0.4, {w * 0.3, h * 0.1}, 200, 220);
     paintHills(p, r, h * 0.33, 20, QColor(95, 135, 75), 2);
     // A dry-stone wall along the hill, then the sheep, farther ones smaller and higher.
     paintHills(p, r, h * 0.45, 35, kGrass, 1);
@@ -112,14 +122,6 @@ void sheepHill(QPainter& p, Random& r) {
                 size * 0.2, size * 0.16);
         }
     }
-}
-
-QPainterPath leafShape(double length) {
-    QPainterPath leaf;
-    leaf.moveTo(0, 0);
-    leaf.cubicTo(length * 0.3, -length * 0.35, length * 0.8, -length * 0.25, length, 0);
-    leaf.cubicTo(length * 0.8, length * 0.25, length * 0.3, length * 0.35, 0, 0);
-    return leaf;
 }
 
 void autumnLeaves(QPainter& p, Random& r) {
@@ -155,16 +157,6 @@ void sunsetWood(QPainter& p, Random& r) {
     for (int i = 0; i < 16; ++i)
         paintTree(p, r, r.uniform() * w, h * (0.82 + 0.1 * r.uniform()), r.range(140, 320),
                   silhouette, r.chance(0.3));
-}
-
-} // namespace
-
-void addLandScenes(SceneTable& table) {
-    table.push_back({"\\english fence.jpg", fenceField});
-    table.push_back({"\\countrylane.jpg", countryLane});
-    table.push_back({"\\englishsheep.jpg", sheepHill});
-    table.push_back({"\\colouredleaves.jpg", autumnLeaves});
-    table.push_back({"\\sunsetwood.jpg", sunsetWood});
 }
 
 } // namespace soundkit

@@ -27,6 +27,8 @@ void sunPath(QPainter& p, Random& r, double x, double horizon, double bottom) {
     }
 }
 
+} // namespace
+
 void seaSunset(QPainter& p, Random& r) {
     const double w = p.window().width(), h = p.window().height(), horizon = h * 0.58;
     paintGradient(p, {0, 0, w, horizon}, kSunsetSky);
@@ -164,12 +166,7 @@ void autumnStream(QPainter& p, Random& r) {
     stream.lineTo(w * 0.85, h);
     stream.cubicTo(w * 0.95, h * 0.8, w * 0.45, h * 0.7, w * 0.52, h * 0.55);
     stream.closeSubpath();
-    QLinearGradient water(0, h * 0.55, 0, h);
-    water.setColorAt(0, QColor(150, 180, 200));
-    water.setColorAt(1, QColor(50, 90, 110));
-    p.setPen(Qt::NoPen);
-    p.setBrush(water);
-    p.drawPath(stream);
+    paintShape(p, stream, h * 0.55, h, {{0, QColor(150, 180, 200)}, {1, QColor(50, 90, 110)}});
     p.setClipPath(stream);
     for (int i = 0; i < 200; ++i) {
         const double y = h * (0.55 + 0.45 * r.uniform());
@@ -213,17 +210,6 @@ void puddleRings(QPainter& p, Random& r) {
     }
     p.setClipping(false);
     paintRain(p, r, {0, 0, w, h}, 250, QColor(220, 225, 235));
-}
-
-} // namespace
-
-void addWaterScenes(SceneTable& table) {
-    table.push_back({"\\sunset.jpg", seaSunset});
-    table.push_back({"\\sunsetboat.jpg", boatSunset});
-    table.push_back({"\\oregonlake.jpg", mountainLake});
-    table.push_back({"\\riverpool.jpg", riverPool});
-    table.push_back({"\\autumnstream.jpg", autumnStream});
-    table.push_back({"\\puddle.jpg", puddleRings});
 }
 
 } // namespace soundkit

@@ -40,6 +40,24 @@ void bolt(QPainter& p, Random& r, QPointF from, double bottom, double width, int
             bolt(p, r, joints[i], joints[i].y() + r.range(40, 120), width * 0.5, depth - 1);
 }
 
+// A flame tongue: a teardrop from the base up to its tip, filled hot at the root.
+void flame(QPainter& p, QPointF base, double width, double height, double lean) {
+    QPainterPath tongue;
+    tongue.moveTo(base.x() - width / 2, base.y());
+    tongue.cubicTo(base.x() - width / 2, base.y() - height * 0.5, base.x() + lean - width * 0.1,
+                   base.y() - height * 0.7, base.x() + lean, base.y() - height);
+    tongue.cubicTo(base.x() + lean + width * 0.1, base.y() - height * 0.6, base.x() + width / 2,
+                   base.y() - height * 0.4, base.x() + width / 2, base.y());
+    tongue.closeSubpath();
+    paintShape(p, tongue, base.y(), base.y() - height,
+               {{0, QColor(255, 250, 200)},
+                {0.3, QColor(255, 200, 50)},
+                {0.7, QColor(240, 100, 20, 220)},
+                {1, QColor(200, 40, 10, 0)}});
+}
+
+} // namespace
+
 void lightningStorm(QPainter& p, Random& r) {
     const double w = p.window().width(), h = p.window().height();
     paintGradient(p, {0, 0, w, h},
@@ -135,25 +153,6 @@ void dropsOnLeaf(QPainter& p, Random& r) {
     paintRain(p, r, {0, 0, w, h}, 120, QColor(220, 235, 240));
 }
 
-// A flame tongue: a teardrop from the base up to its tip, filled hot at the root.
-void flame(QPainter& p, QPointF base, double width, double height, double lean) {
-    QPainterPath tongue;
-    tongue.moveTo(base.x() - width / 2, base.y());
-    tongue.cubicTo(base.x() - width / 2, base.y() - height * 0.5, base.x() + lean - width * 0.1,
-                   base.y() - height * 0.7, base.x() + lean, base.y() - height);
-    tongue.cubicTo(base.x() + lean + width * 0.1, base.y() - height * 0.6, base.x() + width / 2,
-                   base.y() - height * 0.4, base.x() + width / 2, base.y());
-    tongue.closeSubpath();
-    QLinearGradient heat(0, base.y(), 0, base.y() - height);
-    heat.setColorAt(0, QColor(255, 250, 200));
-    heat.setColorAt(0.3, QColor(255, 200, 50));
-    heat.setColorAt(0.7, QColor(240, 100, 20, 220));
-    heat.setColorAt(1, QColor(200, 40, 10, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(heat);
-    p.drawPath(tongue);
-}
-
 void campFire(QPainter& p, Random& r) {
     const double w = p.window().width(), h = p.window().height();
     p.fillRect(QRectF(0, 0, w, h), QColor(10, 8, 15));
@@ -179,16 +178,6 @@ void campFire(QPainter& p, Random& r) {
         p.setPen(QPen(QColor(255, 180 + r.integer(0, 60), 60), r.range(1.5, 3)));
         p.drawPoint(QPointF(w * 0.5 + r.range(-110, 110), h * r.range(0.1, 0.6)));
     }
-}
-
-} // namespace
-
-void addWeatherScenes(SceneTable& table) {
-    table.push_back({"\\lightning.jpg", lightningStorm});
-    table.push_back({"\\thunder.gif", thunderSea});
-    table.push_back({"\\raindrops.jpg", dropsOnGlass});
-    table.push_back({"\\raindrops2.jpg", dropsOnLeaf});
-    table.push_back({"\\firepic.gif", campFire});
 }
 
 } // namespace soundkit

@@ -8,19 +8,10 @@ namespace soundkit {
 
 void addAt(std::span<float> out, double startSeconds, std::span<const float> event, double gain,
            bool wrap) {
-    const auto size = static_cast<long>(out.size());
-    if (size == 0) return;
-    long index = std::lround(startSeconds * kRate);
-    if (wrap) index = ((index % size) + size) % size;
     const auto g = static_cast<float>(gain);
-    for (float sample : event) {
-        if (index >= size) {
-            if (!wrap) return;
-            index -= size;
-        }
-        if (index >= 0) out[static_cast<std::size_t>(index)] += g * sample;
-        ++index;
-    }
+    auto sample = event.begin();
+    addDrawn(out, startSeconds, static_cast<long>(event.size()), wrap,
+             [&] { return g * *sample++; });
 }
 
 void multiply(std::span<float> out, std::span<const float> envelope) {

@@ -4,6 +4,7 @@
 // point is like any other point in the file.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -17,6 +18,26 @@ using Samples = std::vector<float>;
 
 inline std::size_t frames(double seconds) {
     return static_cast<std::size_t>(seconds * kRate + 0.5);
+}
+
+// Adds `length` samples, drawn one by one from next(), into out from startSeconds on; when wrap is
+// true indices past the end wrap to the start, otherwise the rest is dropped. Samples before the
+// buffer's start are drawn but not added, so an event keeps its own time. Events made by a
+// recurrence (a decaying rotator) add themselves this way without a buffer of their own.
+template <class Next>
+void addDrawn(std::span<float> out, double startSeconds, long length, bool wrap, Next&& next) {
+    const auto size = static_cast<long>(out.size());
+    if (size == 0) return;
+    long index = std::lround(startSeconds * kRate);
+    if (wrap) index = ((index % size) + size) % size;
+    for (long i = 0; i < length; ++i, ++index) {
+        if (index >= size) {
+            if (!wrap) return;
+            index -= size;
+        }
+        const float sample = next();
+        if (index >= 0) out[static_cast<std::size_t>(index)] += sample;
+    }
 }
 
 // Adds event * gain into out at start; when wrap is true indices past the end wrap to the start,

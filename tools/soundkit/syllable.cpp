@@ -4,31 +4,11 @@
 #include "syllable.h"
 
 #include "filters.h"
+#include "wander.h"
 
 #include <cmath>
 
 namespace soundkit {
-namespace {
-
-// Gaussian noise through two one-pole low-passes in a row (one alone leaks enough hiss to smear
-// the note across the whole spectrum), rescaled to an RMS of 1.
-class Flutter {
-  public:
-    explicit Flutter(double hz) : first_(hz), second_(hz) {
-        const double c = 1.0 - std::exp(-kTwoPi * hz / kRate), a = 1.0 - c;
-        // Power gain of the pair: c^4 (1 + a^2) / (1 - a^2)^3.
-        scale_ = 1.0 / std::sqrt(std::pow(c, 4) * (1 + a * a) / std::pow(1 - a * a, 3));
-    }
-    double next(Random& random) {
-        return scale_ * second_.process(first_.process(float(random.gauss())));
-    }
-
-  private:
-    OnePole first_, second_;
-    double scale_;
-};
-
-} // namespace
 
 Samples renderSyllable(Random& random, const Syllable& s) {
     Samples out(frames(s.seconds));
@@ -36,7 +16,7 @@ Samples renderSyllable(Random& random, const Syllable& s) {
     const double trillPhase0 = random.uniform() * kTwoPi;
     const double shimmerHz = random.range(3, 9);
     double phase = 0;
-    Flutter flutterLevel(150), flutterPitch(60);
+    Wander flutterLevel(150), flutterPitch(60);
     Svf breathBand(4), breathSkirt(2); // two in a row, so the noise stays near the note
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = double(i) / double(out.size());

@@ -16,9 +16,8 @@ Samples thunderOnce(Random& random, std::size_t) {
     addAt(out, 0, thunder, 1.0, false);
     for (int e = 0; e < 8; ++e) {
         const double delay = random.range(0.3, 2.5);
-        Samples echo = thunder;
-        Biquad::lowpass(random.range(150, 300)).run(echo);
-        addAt(out, delay, echo, 0.2 * std::exp(-delay), false);
+        addAt(out, delay, filtered(thunder, Biquad::lowpass(random.range(150, 300))),
+              0.2 * std::exp(-delay), false);
     }
     reverberate(out, kLake, false);
     fadeEnds(out, 0.01, 1.0);

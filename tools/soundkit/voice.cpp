@@ -3,6 +3,7 @@
 #include "voice.h"
 
 #include "filters.h"
+#include "wander.h"
 
 #include <cmath>
 
@@ -15,24 +16,6 @@ double rosenberg(double phase, double open) {
     if (phase < open) return std::cos(kTwoPi * 0.25 * (phase - rise) / (open - rise));
     return 0.0;
 }
-
-// Gaussian noise through two one-pole low-passes in a row (one alone leaks enough hiss to smear
-// the note across the whole spectrum), rescaled to an RMS of 1.
-class Wander {
-  public:
-    explicit Wander(double hz) : first_(hz), second_(hz) {
-        const double c = 1.0 - std::exp(-kTwoPi * hz / kRate), a = 1.0 - c;
-        // Power gain of the pair: c^4 (1 + a^2) / (1 - a^2)^3.
-        scale_ = 1.0 / std::sqrt(std::pow(c, 4) * (1 + a * a) / std::pow(1 - a * a, 3));
-    }
-    double next(Random& random) {
-        return scale_ * second_.process(first_.process(float(random.gauss())));
-    }
-
-  private:
-    OnePole first_, second_;
-    double scale_;
-};
 
 } // namespace
 

@@ -94,8 +94,7 @@ Samples bullfrog(Random& random, std::size_t) {
     }
     // The rasp of the call reaches a few octaves above its 1.4 kHz ring, not to the top.
     Biquad::lowpass(6000).run(out);
-    Biquad::lowpass(6000).run(out);
-    reverberate(out, kLake, false);
+    heardIn(out, kLake, 6000, false);
     return out;
 }
 
