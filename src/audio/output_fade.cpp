@@ -1,8 +1,6 @@
 // The output fade's per-frame gains. See output_fade.h.
 #include "audio/output_fade.h"
 
-#include "audio/frame_gains.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -24,12 +22,16 @@ void OutputFade::planBlock(std::size_t frames) noexcept {
     const bool towardsSilence = paused_.load(std::memory_order_acquire);
     const int target = towardsSilence ? kFadeFrames : 0;
     if (step_ == target) {
-        plan_ = towardsSilence ? Plan::Silent : Plan::Unity;
+        if (towardsSilence)
+            gains_.planSilence();
+        else
+            gains_.planUnity();
         return;
     }
     // Each frame takes one step; the gain is worked out exactly once per block and followed by
     // multiplying within it, so rounding never builds up over the second.
     float gain = gainAt(step_);
+    float* gains = gains_.planVarying();
     for (std::size_t i = 0; i < frames; ++i) {
         if (step_ != target) {
             const int from = step_;
@@ -39,22 +41,7 @@ void OutputFade::planBlock(std::size_t frames) noexcept {
             else
                 gain = towardsSilence ? gain * kStepFactor : gain / kStepFactor;
         }
-        gains_[i] = gain;
-    }
-    plan_ = Plan::Varying;
-}
-
-void OutputFade::applyTo(float* interleavedStereo, std::size_t frames) const noexcept {
-    frames = std::min(frames, kMaxBlockFrames);
-    switch (plan_) {
-    case Plan::Unity:
-        return;
-    case Plan::Silent:
-        std::fill_n(interleavedStereo, 2 * frames, 0.0f);
-        return;
-    case Plan::Varying:
-        scaleByFrameGains(interleavedStereo, gains_.data(), frames);
-        return;
+        gains[i] = gain;
     }
 }
 

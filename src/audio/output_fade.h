@@ -12,9 +12,9 @@
 // applyTo belong to the audio thread. No lock, no allocation.
 #pragma once
 
+#include "audio/block_gains.h"
 #include "audio/sample_buffer.h"
 
-#include <array>
 #include <atomic>
 #include <cstddef>
 
@@ -24,7 +24,7 @@ class OutputFade {
   public:
     static constexpr int kFadeFrames = kMixRate; // one second
     static constexpr float kFloorDb = -60.0f;    // where the even-loudness fade ends
-    static constexpr std::size_t kMaxBlockFrames = 1024;
+    static constexpr std::size_t kMaxBlockFrames = BlockGains::kMaxFrames;
 
     void pause() { paused_.store(true, std::memory_order_release); }
     void resume() { paused_.store(false, std::memory_order_release); }
@@ -37,17 +37,16 @@ class OutputFade {
     // the gain of each of its frames; then applyTo scales an interleaved stereo block by them, as
     // often as the block is rewritten.
     void planBlock(std::size_t frames) noexcept;
-    void applyTo(float* interleavedStereo, std::size_t frames) const noexcept;
+    void applyTo(float* interleavedStereo, std::size_t frames) const noexcept {
+        gains_.applyTo(interleavedStereo, frames);
+    }
     // Audio thread: whether the block planned last is held at silence, the fade-out done.
-    bool silent() const noexcept { return plan_ == Plan::Silent; }
+    bool silent() const noexcept { return gains_.silent(); }
 
   private:
-    enum class Plan { Unity, Silent, Varying };
-
     std::atomic<bool> paused_{false};
     int step_ = 0; // frames into the fade: 0 full level, kFadeFrames silent
-    Plan plan_ = Plan::Unity;
-    std::array<float, kMaxBlockFrames> gains_{};
+    BlockGains gains_;
 };
 
 } // namespace sylvane::audio

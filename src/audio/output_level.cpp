@@ -1,8 +1,6 @@
 // The output level's glide, frame by frame. See output_level.h.
 #include "audio/output_level.h"
 
-#include "audio/frame_gains.h"
-
 #include <algorithm>
 
 namespace sylvane::audio {
@@ -17,9 +15,13 @@ void OutputLevel::planBlock(std::size_t frames) noexcept {
         rampLeft_ = kRampFrames;
     }
     if (rampLeft_ == 0) {
-        plan_ = gain_ == 1.0f ? Plan::Unity : Plan::Steady;
+        if (gain_ == 1.0f)
+            gains_.planUnity();
+        else
+            gains_.planSteady(gain_);
         return;
     }
+    float* gains = gains_.planVarying();
     for (std::size_t i = 0; i < frames; ++i) {
         if (rampLeft_ > 0) {
             --rampLeft_;
@@ -28,23 +30,7 @@ void OutputLevel::planBlock(std::size_t frames) noexcept {
             const float done = static_cast<float>(kRampFrames - rampLeft_) / kRampFrames;
             gain_ = rampLeft_ == 0 ? target_ : from_ + (target_ - from_) * done;
         }
-        gains_[i] = gain_;
-    }
-    plan_ = Plan::Varying;
-}
-
-void OutputLevel::applyTo(float* interleavedStereo, std::size_t frames) const noexcept {
-    frames = std::min(frames, kMaxBlockFrames);
-    switch (plan_) {
-    case Plan::Unity:
-        return;
-    case Plan::Steady:
-        for (std::size_t i = 0; i < 2 * frames; ++i)
-            interleavedStereo[i] *= gain_;
-        return;
-    case Plan::Varying:
-        scaleByFrameGains(interleavedStereo, gains_.data(), frames);
-        return;
+        gains[i] = gain_;
     }
 }
 

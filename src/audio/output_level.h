@@ -9,7 +9,8 @@
 // to the audio thread. No lock, no allocation.
 #pragma once
 
-#include <array>
+#include "audio/block_gains.h"
+
 #include <atomic>
 #include <cstddef>
 
@@ -18,7 +19,7 @@ namespace sylvane::audio {
 class OutputLevel {
   public:
     static constexpr int kRampFrames = 1024; // ≈ 23 ms at the mix rate
-    static constexpr std::size_t kMaxBlockFrames = 1024;
+    static constexpr std::size_t kMaxBlockFrames = BlockGains::kMaxFrames;
 
     // A linear gain from 0 (silence) to 1 (full level).
     void set(float gain) { wanted_.store(gain, std::memory_order_release); }
@@ -27,11 +28,11 @@ class OutputLevel {
     // out the gain of each of its frames; then applyTo scales an interleaved stereo block by them,
     // as often as the block is rewritten.
     void planBlock(std::size_t frames) noexcept;
-    void applyTo(float* interleavedStereo, std::size_t frames) const noexcept;
+    void applyTo(float* interleavedStereo, std::size_t frames) const noexcept {
+        gains_.applyTo(interleavedStereo, frames);
+    }
 
   private:
-    enum class Plan { Unity, Steady, Varying };
-
     static_assert(std::atomic<float>::is_always_lock_free);
     std::atomic<float> wanted_{1.0f};
     // Audio thread: the gain now, and the glide towards the level last read.
@@ -39,8 +40,7 @@ class OutputLevel {
     float target_ = 1.0f;
     float from_ = 1.0f; // where the glide started
     int rampLeft_ = 0;
-    Plan plan_ = Plan::Unity;
-    std::array<float, kMaxBlockFrames> gains_{};
+    BlockGains gains_;
 };
 
 } // namespace sylvane::audio

@@ -1,7 +1,6 @@
 // The connection to the PulseAudio server: its main loop, its context and the listing of sinks.
 #include "audio/pulse_connection.h"
 
-#include <pulse/error.h>
 #include <pulse/proplist.h>
 
 namespace sylvane::audio {
@@ -17,12 +16,10 @@ PulseConnection::PulseConnection() {
     pa_proplist_free(properties);
     if (context_ == nullptr) return;
     pa_context_set_state_callback(context_, onContextState, this);
-    state_.store(State::Connecting);
+    progress_.start();
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        pa_threaded_mainloop_start(mainloop_) < 0) {
-        error_.store(pa_context_errno(context_));
-        state_.store(State::Failed);
-    }
+        pa_threaded_mainloop_start(mainloop_) < 0)
+        progress_.fail(pa_context_errno(context_));
 }
 
 PulseConnection::~PulseConnection() {
@@ -37,7 +34,7 @@ PulseConnection::~PulseConnection() {
 
 std::string PulseConnection::failure() const {
     if (mainloop_ == nullptr || context_ == nullptr) return "libpulse could not start";
-    return pa_strerror(error_.load());
+    return progress_.failure();
 }
 
 void PulseConnection::notify() {
@@ -47,23 +44,15 @@ void PulseConnection::notify() {
 
 void PulseConnection::onContextState(pa_context* context, void* self) {
     auto& connection = *static_cast<PulseConnection*>(self);
-    switch (pa_context_get_state(context)) {
-    case PA_CONTEXT_READY:
-        connection.state_.store(State::Ready, std::memory_order_release);
-        break;
-    case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED:
-        connection.error_.store(pa_context_errno(context));
-        connection.state_.store(State::Failed, std::memory_order_release);
-        break;
-    default:
-        break;
-    }
+    const pa_context_state_t state = pa_context_get_state(context);
+    connection.progress_.follow(state == PA_CONTEXT_READY,
+                                state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED,
+                                pa_context_errno(context));
     connection.notify();
 }
 
 PulseConnection::State PulseConnection::settle(std::chrono::milliseconds limit) {
-    waitFor([this] { return state() != State::Connecting; }, limit);
+    waitFor([this] { return state() != State::Settling; }, limit);
     return state();
 }
 

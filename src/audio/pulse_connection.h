@@ -8,8 +8,8 @@
 #pragma once
 
 #include "audio/output_device.h"
+#include "audio/pulse_progress.h"
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -26,7 +26,7 @@ inline constexpr const char* kPulseClientName = "Sylvane Lite";
 
 class PulseConnection {
   public:
-    enum class State { Connecting, Ready, Failed };
+    using State = PulseState;
 
     // Starts connecting; see state().
     PulseConnection();
@@ -36,7 +36,7 @@ class PulseConnection {
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;
 
-    State state() const { return state_.load(std::memory_order_acquire); }
+    State state() const { return progress_.state(); }
     // Why the connection failed, as libpulse words it.
     std::string failure() const;
     // Waits up to limit for the connection to be ready or to fail; the state then.
@@ -77,8 +77,7 @@ class PulseConnection {
 
     pa_threaded_mainloop* mainloop_ = nullptr;
     pa_context* context_ = nullptr;
-    std::atomic<State> state_{State::Failed};
-    std::atomic<int> error_{0};
+    PulseProgress progress_;
     std::mutex notifyMutex_;
     std::condition_variable notified_;
     // A listing of the sinks, guarded by notifyMutex_. A listing the server did not answer in time

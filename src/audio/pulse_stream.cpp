@@ -6,7 +6,6 @@
 #include "audio/voice_mixer.h"
 
 #include <algorithm>
-#include <pulse/error.h>
 #include <span>
 
 namespace sylvane::audio {
@@ -23,19 +22,17 @@ PulseStream::PulseStream(PulseConnection& connection, const std::string& sink, V
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kMixRate, 2};
     stream_ = pa_stream_new(connection_.context(), kPulseClientName, &format, nullptr);
     if (stream_ == nullptr) {
-        error_.store(pa_context_errno(connection_.context()));
+        progress_.fail(pa_context_errno(connection_.context()));
         return;
     }
-    state_.store(State::Opening);
+    progress_.start();
     pa_stream_set_state_callback(stream_, onState, this);
     pa_stream_set_write_callback(stream_, onWritable, this);
     // No PA_STREAM_ADJUST_LATENCY: the sink keeps the long latency the buffer gives it.
     const pa_buffer_attr buffer = pulseBufferAttributes(kBytesPerFrame);
     if (pa_stream_connect_playback(stream_, sink.empty() ? nullptr : sink.c_str(), &buffer,
-                                   PA_STREAM_NOFLAGS, nullptr, nullptr) < 0) {
-        error_.store(pa_context_errno(connection_.context()));
-        state_.store(State::Failed);
-    }
+                                   PA_STREAM_NOFLAGS, nullptr, nullptr) < 0)
+        progress_.fail(pa_context_errno(connection_.context()));
 }
 
 PulseStream::~PulseStream() {
@@ -47,29 +44,17 @@ PulseStream::~PulseStream() {
     pa_stream_unref(stream_);
 }
 
-std::string PulseStream::failure() const {
-    return pa_strerror(error_.load());
-}
-
 PulseStream::State PulseStream::settle(std::chrono::milliseconds limit) {
-    connection_.waitFor([this] { return state() != State::Opening; }, limit);
+    connection_.waitFor([this] { return state() != State::Settling; }, limit);
     return state();
 }
 
 void PulseStream::onState(pa_stream* stream, void* self) {
     auto& opened = *static_cast<PulseStream*>(self);
-    switch (pa_stream_get_state(stream)) {
-    case PA_STREAM_READY:
-        opened.state_.store(State::Ready, std::memory_order_release);
-        break;
-    case PA_STREAM_FAILED:
-    case PA_STREAM_TERMINATED:
-        opened.error_.store(pa_context_errno(pa_stream_get_context(stream)));
-        opened.state_.store(State::Failed, std::memory_order_release);
-        break;
-    default:
-        break;
-    }
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    opened.progress_.follow(state == PA_STREAM_READY,
+                            state == PA_STREAM_FAILED || state == PA_STREAM_TERMINATED,
+                            pa_context_errno(pa_stream_get_context(stream)));
     opened.connection_.notify();
 }
 

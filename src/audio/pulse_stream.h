@@ -8,8 +8,8 @@
 #pragma once
 
 #include "audio/pulse_connection.h"
+#include "audio/pulse_progress.h"
 
-#include <atomic>
 #include <pulse/stream.h>
 #include <string>
 
@@ -19,7 +19,7 @@ class VoiceMixer;
 
 class PulseStream {
   public:
-    enum class State { Opening, Ready, Failed };
+    using State = PulseState;
 
     // Opens a stream on the sink named (empty: the server's default) of a ready connection, which
     // must outlive it.
@@ -29,9 +29,9 @@ class PulseStream {
     PulseStream(const PulseStream&) = delete;
     PulseStream& operator=(const PulseStream&) = delete;
 
-    State state() const { return state_.load(std::memory_order_acquire); }
+    State state() const { return progress_.state(); }
     // Why the stream failed, as libpulse words it.
-    std::string failure() const;
+    std::string failure() const { return progress_.failure(); }
     // Waits up to limit for the stream to be ready (it plays from then on) or to fail; the state
     // then.
     State settle(std::chrono::milliseconds limit);
@@ -43,8 +43,7 @@ class PulseStream {
     PulseConnection& connection_;
     VoiceMixer& mixer_;
     pa_stream* stream_ = nullptr;
-    std::atomic<State> state_{State::Failed};
-    std::atomic<int> error_{0};
+    PulseProgress progress_;
 };
 
 } // namespace sylvane::audio

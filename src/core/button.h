@@ -9,10 +9,9 @@
 
 namespace sylvane {
 
-class Button : public Control {
+class Button : public ControlOf<Control::Kind::Button> {
   public:
-    static constexpr Kind kKind = Kind::Button;
-    Button(std::string name, Rect place) : Control(Kind::Button, std::move(name), place) {}
+    using ControlOf::ControlOf;
 
     void click() { clicked.notify(); }
     void userClick() {
@@ -21,9 +20,7 @@ class Button : public Control {
 
     const std::shared_ptr<const Picture>& picture() const { return picture_; }
     void setPicture(std::shared_ptr<const Picture> picture) {
-        if (picture == picture_) return;
-        picture_ = std::move(picture);
-        changedForView();
+        setForView(picture_, std::move(picture));
     }
 
     Signal<> clicked;

@@ -7,14 +7,13 @@
 
 namespace sylvane {
 
-class CheckBox : public Control {
+class CheckBox : public ControlOf<Control::Kind::CheckBox> {
   public:
-    static constexpr Kind kKind = Kind::CheckBox;
     static constexpr int kClear = 0;
     static constexpr int kTicked = 1;
     static constexpr int kGreyed = 2;
 
-    CheckBox(std::string name, Rect place) : Control(Kind::CheckBox, std::move(name), place) {}
+    using ControlOf::ControlOf;
 
     int value() const { return value_; }
     // False (and nothing changes) for a value other than 0, 1 or 2.

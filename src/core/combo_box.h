@@ -7,10 +7,9 @@
 
 namespace sylvane {
 
-class ComboBox : public Control {
+class ComboBox : public ControlOf<Control::Kind::ComboBox> {
   public:
-    static constexpr Kind kKind = Kind::ComboBox;
-    ComboBox(std::string name, Rect place) : Control(Kind::ComboBox, std::move(name), place) {}
+    using ControlOf::ControlOf;
 
     const std::vector<std::string>& items() const { return items_; }
     int listIndex() const { return listIndex_; }
@@ -27,10 +26,7 @@ class ComboBox : public Control {
     // False, and nothing changes, for an index that names no line (-1 clears the selection).
     bool setListIndex(int index) {
         if (index < -1 || index >= static_cast<int>(items_.size())) return false;
-        if (index != listIndex_) {
-            listIndex_ = index;
-            changedForView();
-        }
+        setForView(listIndex_, index);
         return true;
     }
 

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace sylvane {
 
@@ -55,34 +56,44 @@ class Control {
     Rect place() const { return place_; }
 
     const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
+    void setCaption(std::string caption) { setForView(caption_, std::move(caption)); }
     // No colour means the default: the system's text colour, or a transparent background.
     std::optional<Colour> foreColour() const { return fore_; }
     std::optional<Colour> backColour() const { return back_; }
-    void setForeColour(std::optional<Colour> colour);
-    void setBackColour(std::optional<Colour> colour);
+    void setForeColour(std::optional<Colour> colour) { setForView(fore_, colour); }
+    void setBackColour(std::optional<Colour> colour) { setForView(back_, colour); }
     const Font& font() const { return font_; }
-    void setFont(Font font);
+    void setFont(Font font) { setForView(font_, std::move(font)); }
     bool visible() const { return visible_; }
-    void setVisible(bool visible);
+    void setVisible(bool visible) { setForView(visible_, visible); }
     bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
+    void setEnabled(bool enabled) { setForView(enabled_, enabled); }
     const std::string& toolTip() const { return toolTip_; }
-    void setToolTip(std::string toolTip);
+    void setToolTip(std::string toolTip) { setForView(toolTip_, std::move(toolTip)); }
 
     // What a screen reader calls the control: the name given to it, else its caption, else its
     // tool tip. A label that shows a value (a clock) is read as its name followed by the value.
     std::string accessibleName() const;
-    void setAccessibleName(std::string name);
+    void setAccessibleName(std::string name) { setForView(accessibleName_, std::move(name)); }
     // A sentence on what the control does, read after the name; its tool tip unless one is given.
     std::string accessibleDescription() const;
-    void setAccessibleDescription(std::string description);
+    void setAccessibleDescription(std::string description) {
+        setForView(accessibleDescription_, std::move(description));
+    }
 
     // Raised after any change of what a view shows.
     Signal<> viewChanged;
 
   protected:
     void changedForView() { viewChanged.notify(); }
+    // Writes a property a view shows and tells the view, unless the property holds the value
+    // already.
+    template <typename T>
+    void setForView(T& property, T value) {
+        if (property == value) return;
+        property = std::move(value);
+        changedForView();
+    }
 
   private:
     Kind kind_;
@@ -97,6 +108,14 @@ class Control {
     std::string toolTip_;
     std::string accessibleName_;
     std::string accessibleDescription_;
+};
+
+// A control of one kind, fixed by its class: the kind a table of rows is checked against.
+template <Control::Kind K>
+class ControlOf : public Control {
+  public:
+    static constexpr Kind kKind = K;
+    ControlOf(std::string name, Rect place) : Control(K, std::move(name), place) {}
 };
 
 } // namespace sylvane

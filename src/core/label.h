@@ -8,33 +8,26 @@
 
 namespace sylvane {
 
-class Label : public Control {
+class Label : public ControlOf<Control::Kind::Label> {
   public:
-    static constexpr Kind kKind = Kind::Label;
-    Label(std::string name, Rect place) : Control(Kind::Label, std::move(name), place) {}
+    using ControlOf::ControlOf;
 
     // A caption longer than the label's width breaks onto further lines at its blanks.
     bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool wrap) {
-        if (wrap == wordWrap_) return;
-        wordWrap_ = wrap;
-        changedForView();
-    }
+    void setWordWrap(bool wrap) { setForView(wordWrap_, wrap); }
 
   private:
     bool wordWrap_ = false;
 };
 
-class Line : public Control {
+class Line : public ControlOf<Control::Kind::Line> {
   public:
-    static constexpr Kind kKind = Kind::Line;
-    Line(std::string name, Rect place) : Control(Kind::Line, std::move(name), place) {}
+    using ControlOf::ControlOf;
 };
 
-class Frame : public Control {
+class Frame : public ControlOf<Control::Kind::Frame> {
   public:
-    static constexpr Kind kKind = Kind::Frame;
-    Frame(std::string name, Rect place) : Control(Kind::Frame, std::move(name), place) {}
+    using ControlOf::ControlOf;
 };
 
 } // namespace sylvane

@@ -9,17 +9,14 @@
 
 namespace sylvane {
 
-class PictureBox : public Control {
+class PictureBox : public ControlOf<Control::Kind::PictureBox> {
   public:
-    static constexpr Kind kKind = Kind::PictureBox;
     PictureBox(std::string name, Rect place, bool stretch)
-        : Control(Kind::PictureBox, std::move(name), place), stretch_(stretch) {}
+        : ControlOf(std::move(name), place), stretch_(stretch) {}
 
     const std::shared_ptr<const Picture>& picture() const { return picture_; }
     void setPicture(std::shared_ptr<const Picture> picture) {
-        if (picture == picture_) return;
-        picture_ = std::move(picture);
-        changedForView();
+        setForView(picture_, std::move(picture));
     }
     bool stretch() const { return stretch_; }
 

@@ -5,7 +5,7 @@
 namespace sylvane {
 
 Slider::Slider(std::string name, Rect place, SliderRange range, int value)
-    : Control(Kind::Slider, std::move(name), place), range_(range),
+    : ControlOf(std::move(name), place), range_(range),
       value_(std::clamp(value, range.minimum, range.maximum)) {}
 
 bool Slider::setValue(int value) {

@@ -19,9 +19,8 @@ struct SliderRange {
     int largeStep = 1;
 };
 
-class Slider : public Control {
+class Slider : public ControlOf<Control::Kind::Slider> {
   public:
-    static constexpr Kind kKind = Kind::Slider;
     Slider(std::string name, Rect place, SliderRange range, int value);
 
     int minimum() const { return range_.minimum; }

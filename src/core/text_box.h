@@ -9,10 +9,9 @@
 
 namespace sylvane {
 
-class TextBox : public Control {
+class TextBox : public ControlOf<Control::Kind::TextBox> {
   public:
-    static constexpr Kind kKind = Kind::TextBox;
-    TextBox(std::string name, Rect place) : Control(Kind::TextBox, std::move(name), place) {}
+    using ControlOf::ControlOf;
 
     const std::string& text() const { return caption(); }
     void setText(std::string text) {

@@ -21,11 +21,9 @@ namespace sylvane {
 
 // The window's own control: its caption, client area, colours and font. Controls made on the
 // window take its font.
-class Window : public Control {
+class Window : public ControlOf<Control::Kind::Window> {
   public:
-    static constexpr Kind kKind = Kind::Window;
-    Window(std::string name, Rect clientArea)
-        : Control(Kind::Window, std::move(name), clientArea) {}
+    using ControlOf::ControlOf;
 };
 
 // Where a window appears when it opens.

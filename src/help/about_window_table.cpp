@@ -27,11 +27,8 @@ constexpr TextWindowDesign kDesign{
     .clientArea = {0, 0, 4140, 5325},
     .back = "#404040",
     .textColour = "#FFFFFF",
-    .fontSize = 8.25,
-    .opening = {WindowOpening::Where::AtPlace, 5385, 3000},
+    .opening = WindowOpening::at(5385, 3000),
     .texts = kTexts,
-    .lines = {},
-    .lineColour = "",
     .picture = PictureRow{"Image1", {120, 120, 3900, 3900}, console::kAboutPicture},
     .closeButton = {3000, 4800, 975, 375},
 };

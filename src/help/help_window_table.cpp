@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kLeft = 120;
 // Each text fits the room its label has in the program's font; two one-line labels are a little
-// wider than the others of their kind for that (the alarm format and the pointer to recording help).
+// wider than the others of their kind for that (the alarm format and the pointer to recording
+// help).
 
 // clang-format off
 constexpr std::array kTexts = std::to_array<TextRow>({
@@ -35,14 +36,7 @@ constexpr TextWindowDesign kDesign{
     .name = "Form3",
     .caption = "Help",
     .clientArea = {0, 0, 9900, 6735},
-    .back = "",
-    .textColour = "",
-    .fontSize = 8.25,
-    .opening = {WindowOpening::Where::CentredOnScreen},
     .texts = kTexts,
-    .lines = {},
-    .lineColour = "",
-    .picture = std::nullopt,
     .closeButton = {8280, 6360, 1455, 255},
 };
 

@@ -51,16 +51,11 @@ constexpr std::array kLines = std::to_array<Rect>({
 
 constexpr TextWindowDesign kDesign{
     .name = "Form11",
-    .caption = "",
     .clientArea = {0, 0, 9915, 7020},
     .back = "#E0E0E0",
-    .textColour = "",
-    .fontSize = 8.25,
-    .opening = {WindowOpening::Where::CentredOnScreen},
     .texts = kTexts,
     .lines = kLines,
     .lineColour = "#000000",
-    .picture = std::nullopt,
     .closeButton = {8400, 6600, 1335, 255},
 };
 

@@ -25,18 +25,19 @@ struct PictureRow {
     std::string_view literal; // a picture file of the program's folder, e.g. "\\about.jpg"
 };
 
+// A design names what sets its window apart; the rest is as most text windows have it.
 struct TextWindowDesign {
     std::string_view name; // e.g. "Form3"
-    std::string_view caption;
+    std::string_view caption = {};
     Rect clientArea;
-    std::string_view back;       // "#RRGGBB", or empty for the system's window colour
-    std::string_view textColour; // "#RRGGBB", or empty for the system's text colour
-    double fontSize;             // points; headings are the same size in bold
-    WindowOpening opening;
-    std::span<const TextRow> texts; // top to bottom; named Label1, Label2, ... in this order
-    std::span<const Rect> lines;    // from (left, top) to (left + width, top + height)
-    std::string_view lineColour;    // "#RRGGBB"
-    std::optional<PictureRow> picture;
+    std::string_view back = {};       // "#RRGGBB", or empty for the system's window colour
+    std::string_view textColour = {}; // "#RRGGBB", or empty for the system's text colour
+    double fontSize = 8.25;           // points; headings are the same size in bold
+    WindowOpening opening = WindowOpening::centred();
+    std::span<const TextRow> texts;   // top to bottom; named Label1, Label2, ... in this order
+    std::span<const Rect> lines = {}; // from (left, top) to (left + width, top + height)
+    std::string_view lineColour = {}; // "#RRGGBB"
+    std::optional<PictureRow> picture = std::nullopt;
     Rect closeButton; // Command1 "Close"
 };
 

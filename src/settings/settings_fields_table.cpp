@@ -1,6 +1,8 @@
 // The rows of the settings line.
 #include "settings/settings_fields_table.h"
 
+#include "saved_state/field_rows.h"
+
 #include <array>
 
 namespace sylvane::settings {
@@ -13,24 +15,16 @@ using Fault = saved_state::Fault::Kind;
 
 // The window's colour, the captions' colour, the first bank's sliders, the three volumes, the
 // fifteen boxes, then the second bank's sliders.
-constexpr auto kFields = [] {
-    std::array<FieldRow, kFieldCount> fields{};
-    size_t at = 0;
-    auto add = [&](FieldKind kind, ControlId control) { fields[at++] = {kind, control}; };
-    auto slider = [&](Handle<Slider> handle) { add(FieldKind::Slider, handle); };
-    add(FieldKind::BackColour, Ctl::Form);
-    add(FieldKind::TextColour, Ctl::TimeCaption);
-    for (int row = 0; row < 20; ++row)
-        slider(Ctl::bank1Slider(row));
-    slider(Ctl::RandomVolume);
-    slider(Ctl::OverallVolume);
-    slider(Ctl::BackgroundVolume);
-    for (int box = 1; box <= 15; ++box)
-        add(FieldKind::CheckBox, Ctl::channel(box));
-    for (int row = 0; row < 20; ++row)
-        slider(Ctl::bank2Slider(row));
-    return fields;
-}();
+constexpr auto kFields = saved_state::FieldRows<kFieldCount>()
+                             .add(FieldKind::BackColour, Ctl::Form)
+                             .add(FieldKind::TextColour, Ctl::TimeCaption)
+                             .bankSliders(Ctl::bank1Slider)
+                             .slider(Ctl::RandomVolume)
+                             .slider(Ctl::OverallVolume)
+                             .slider(Ctl::BackgroundVolume)
+                             .channelBoxes(FieldKind::CheckBox)
+                             .bankSliders(Ctl::bank2Slider)
+                             .rows();
 
 constexpr std::array kApplicationOrder = std::to_array<FieldRun>({
     {41, 60}, // the second bank's sliders

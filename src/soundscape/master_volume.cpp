@@ -31,23 +31,23 @@ MasterVolume::MasterVolume(ControlLookup& console, audio::Engine& engine)
 }
 
 void MasterVolume::mute() {
-    console_.get(Ctl::Mute).setVisible(false);
-    console_.get(Ctl::Loud).setVisible(true);
-    console_.get(Ctl::RandomVolume).setValue(kQuietest);
-    console_.get(Ctl::OverallVolume).setValue(kQuietest);
-    console_.get(Ctl::BackgroundVolume).setValue(kQuietest);
-    if (engine_.ready())
-        engine_.setGroupVolume(audio::VolumeGroup::Overall,
-                               console_.get(Ctl::OverallVolume).value());
+    setLevel(kQuietest, Ctl::Loud, Ctl::Mute);
 }
 
 void MasterVolume::unmute() {
-    console_.get(Ctl::Loud).setVisible(false);
-    console_.get(Ctl::Mute).setVisible(true);
-    console_.get(Ctl::RandomVolume).setValue(kLoudest);
-    console_.get(Ctl::BackgroundVolume).setValue(kLoudest);
-    console_.get(Ctl::OverallVolume).setValue(kLoudest);
-    if (engine_.ready()) engine_.setGroupVolume(audio::VolumeGroup::Overall, kLoudest);
+    setLevel(kLoudest, Ctl::Mute, Ctl::Loud);
+}
+
+// All three volume sliders take the level (within their range, -3000 to 0); of them only the
+// overall level reaches the engine here, as the program's writes to the other two change no volume.
+void MasterVolume::setLevel(int level, Handle<Button> shown, Handle<Button> hidden) {
+    console_.get(hidden).setVisible(false);
+    console_.get(shown).setVisible(true);
+    for (Handle<Slider> volume : {Ctl::RandomVolume, Ctl::OverallVolume, Ctl::BackgroundVolume})
+        console_.get(volume).setValue(level);
+    if (engine_.ready())
+        engine_.setGroupVolume(audio::VolumeGroup::Overall,
+                               console_.get(Ctl::OverallVolume).value());
 }
 
 } // namespace sylvane::soundscape

@@ -27,6 +27,9 @@ class MasterVolume {
     void unmute(); // Command22 "Loud"
 
   private:
+    // Shows one of "Mute" and "Loud" in the place of the other and puts every volume at level.
+    void setLevel(int level, Handle<Button> shown, Handle<Button> hidden);
+
     ControlLookup& console_;
     audio::Engine& engine_;
 };

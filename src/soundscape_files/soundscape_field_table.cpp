@@ -1,13 +1,13 @@
 #include "soundscape_files/soundscape_field_table.h"
 
+#include "saved_state/field_rows.h"
+
 #include <array>
 
 namespace sylvane::soundscape_files {
 namespace {
 
 using saved_state::FieldKind;
-using saved_state::FieldRow;
-using saved_state::FieldRun;
 using Fault = saved_state::Fault::Kind;
 
 // The first bank's sliders with the "Random" volume third and the overall and "Background"
@@ -15,37 +15,24 @@ using Fault = saved_state::Fault::Kind;
 // The alarm state has no control of its own: it is the alarm's flag, asked of the alarm. The
 // text colour is read from the second caption of the first bank, one of the captions every
 // colour change paints.
-constexpr auto kFields = [] {
-    std::array<FieldRow, kFieldCount> fields{};
-    size_t at = 0;
-    auto add = [&](FieldKind kind, std::optional<ControlId> control, std::string_view what = {}) {
-        fields[at++] = {kind, control, what};
-    };
-    auto slider = [&](Handle<Slider> handle, std::string_view what = {}) {
-        add(FieldKind::Slider, handle, what);
-    };
-    slider(Ctl::bank1Slider(0));
-    slider(Ctl::bank1Slider(1));
-    slider(Ctl::RandomVolume, "the \"Random\" volume");
-    for (int row = 2; row < 20; ++row)
-        slider(Ctl::bank1Slider(row));
-    slider(Ctl::OverallVolume, "the overall volume");
-    slider(Ctl::BackgroundVolume, "the \"Background\" volume");
-    add(FieldKind::Text, Ctl::AlarmBox, "the alarm time");
-    add(FieldKind::Word, std::nullopt, "the alarm state");
-    add(FieldKind::BackColour, Ctl::Form, "the background colour");
-    add(FieldKind::TextColour, Ctl::bank1Caption(1), "the text colour");
-    for (int box = 1; box <= 15; ++box)
-        add(FieldKind::OnOffBox, Ctl::channel(box));
-    for (int row = 0; row < 20; ++row)
-        slider(Ctl::bank2Slider(row));
-    return fields;
-}();
+constexpr auto kFields = saved_state::FieldRows<kFieldCount>()
+                             .bankSliders(Ctl::bank1Slider, 0, 2)
+                             .slider(Ctl::RandomVolume, "the \"Random\" volume")
+                             .bankSliders(Ctl::bank1Slider, 2)
+                             .slider(Ctl::OverallVolume, "the overall volume")
+                             .slider(Ctl::BackgroundVolume, "the \"Background\" volume")
+                             .add(FieldKind::Text, Ctl::AlarmBox, "the alarm time")
+                             .add(FieldKind::Word, std::nullopt, "the alarm state")
+                             .add(FieldKind::BackColour, Ctl::Form, "the background colour")
+                             .add(FieldKind::TextColour, Ctl::bank1Caption(1), "the text colour")
+                             .channelBoxes(FieldKind::OnOffBox)
+                             .bankSliders(Ctl::bank2Slider)
+                             .rows();
 static_assert(kFields[kAlarmTimeField - 1].kind == FieldKind::Text);
 static_assert(kFields[kAlarmStateField - 1].kind == FieldKind::Word);
 
 // The sliders, the alarm box, the background colour, the channel boxes, then the text colour.
-constexpr std::array kLoadOrder = std::to_array<FieldRun>({
+constexpr std::array kLoadOrder = std::to_array<saved_state::FieldRun>({
     {1, 23},
     {43, 62},
     {kAlarmTimeField, kAlarmTimeField},
