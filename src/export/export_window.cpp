@@ -24,17 +24,10 @@ constexpr std::string_view kEmptyHex = "#D4D0C8";
 const Colour kEmptySegment = hexColour(kEmptyHex);
 const Colour kFilledSegment = hexColour("#2F6FB0");
 
-// The rows before the bar, the bar's segments, then the rows after it.
-constexpr RowHandle<TextBox> kMinutesBox{1};
-constexpr RowHandle<ComboBox> kFormatBox{3};
-constexpr RowHandle<CheckBox> kSeamlessBox{4};
-constexpr int kFirstSegment = 5;
-constexpr RowHandle<Label> kStatusLine{kFirstSegment + ExportWindow::kSegments};
-constexpr RowHandle<Button> kExportButton{kStatusLine.row + 1};
-constexpr RowHandle<Button> kCancelButton{kStatusLine.row + 2};
+} // namespace
 
 // The window's rows; the texts built from numbers live as long as the program.
-const std::vector<ControlRow>& exportRows() {
+const std::vector<ControlRow>& ExportWindow::rows() {
     static const std::string defaultMinutes = std::to_string(kDefaultMinutes);
     static const std::string minutesTip = "From " + std::to_string(kFewestMinutes) + " to " +
                                           std::to_string(kMostMinutes) + " minutes";
@@ -44,7 +37,7 @@ const std::vector<ControlRow>& exportRows() {
             names[i] = "Progress(" + std::to_string(i) + ")";
         return names;
     }();
-    static const std::vector<ControlRow> rows = [] {
+    static const std::vector<ControlRow> made = [] {
         using Kind = Control::Kind;
         // clang-format off
         std::vector<ControlRow> made{
@@ -74,42 +67,21 @@ const std::vector<ControlRow>& exportRows() {
         // clang-format on
         return made;
     }();
-    return rows;
+    return made;
 }
-
-} // namespace
 
 ExportWindow::ExportWindow() : WindowModel(kName, kClientArea) {
     applyWindowDesign(*this, {.caption = kCaption, .opening = WindowOpening::centred()});
-    const auto& rows = exportRows();
-    assert(handleFits(rows, kMinutesBox) && handleFits(rows, kFormatBox) &&
-           handleFits(rows, kSeamlessBox) && handleFits(rows, kStatusLine) &&
-           handleFits(rows, kExportButton) && handleFits(rows, kCancelButton));
-    controls_ = buildControls(*this, rows);
+    assert(handleFits(rows(), kMinutesBox) && handleFits(rows(), kFormatBox) &&
+           handleFits(rows(), kSeamlessBox) && handleFits(rows(), kStatusLine) &&
+           handleFits(rows(), kExportButton) && handleFits(rows(), kCancelButton));
+    controls_ = buildControls(*this, rows());
     for (const auto& row : exportFormats())
         formatBox().addItem(std::string(row.caption));
     formatBox().setListIndex(0);
     setInitialFocus(&exportButton());
 }
 
-TextBox& ExportWindow::minutesBox() {
-    return controlAt(controls_, kMinutesBox);
-}
-ComboBox& ExportWindow::formatBox() {
-    return controlAt(controls_, kFormatBox);
-}
-CheckBox& ExportWindow::seamlessBox() {
-    return controlAt(controls_, kSeamlessBox);
-}
-Label& ExportWindow::statusLine() {
-    return controlAt(controls_, kStatusLine);
-}
-Button& ExportWindow::exportButton() {
-    return controlAt(controls_, kExportButton);
-}
-Button& ExportWindow::cancelButton() {
-    return controlAt(controls_, kCancelButton);
-}
 Label& ExportWindow::segment(int index) {
     if (index < 0 || index >= kSegments) throw std::out_of_range("no progress segment");
     return controlAt(controls_, RowHandle<Label>{kFirstSegment + index});

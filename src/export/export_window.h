@@ -7,6 +7,7 @@
 #include "core/button.h"
 #include "core/check_box.h"
 #include "core/combo_box.h"
+#include "core/control_row.h"
 #include "core/label.h"
 #include "core/text_box.h"
 #include "core/window_model.h"
@@ -23,12 +24,12 @@ class ExportWindow : public WindowModel {
 
     ExportWindow();
 
-    TextBox& minutesBox();
-    ComboBox& formatBox();
-    CheckBox& seamlessBox();
-    Label& statusLine();
-    Button& exportButton();
-    Button& cancelButton();
+    TextBox& minutesBox() { return get(kMinutesBox); }
+    ComboBox& formatBox() { return get(kFormatBox); }
+    CheckBox& seamlessBox() { return get(kSeamlessBox); }
+    Label& statusLine() { return get(kStatusLine); }
+    Button& exportButton() { return get(kExportButton); }
+    Button& cancelButton() { return get(kCancelButton); }
     Label& segment(int index);
 
     // The bar filled to a share from 0 to 1.
@@ -37,7 +38,22 @@ class ExportWindow : public WindowModel {
     int filledSegments() const;
 
   private:
-    std::vector<Control*> controls_; // in the order of the window's rows
+    // The rows before the bar, the bar's segments, then the rows after it.
+    static constexpr RowHandle<TextBox> kMinutesBox{1};
+    static constexpr RowHandle<ComboBox> kFormatBox{3};
+    static constexpr RowHandle<CheckBox> kSeamlessBox{4};
+    static constexpr int kFirstSegment = 5;
+    static constexpr RowHandle<Label> kStatusLine{kFirstSegment + kSegments};
+    static constexpr RowHandle<Button> kExportButton{kStatusLine.row + 1};
+    static constexpr RowHandle<Button> kCancelButton{kStatusLine.row + 2};
+
+    template <typename T>
+    T& get(RowHandle<T> handle) {
+        return controlAt(controls_, handle);
+    }
+    static const std::vector<ControlRow>& rows();
+
+    std::vector<Control*> controls_; // in the order of rows()
 };
 
 } // namespace sylvane::exporting

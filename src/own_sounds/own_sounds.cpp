@@ -87,7 +87,7 @@ void OwnSounds::applyStored() {
 void OwnSounds::choose(std::string_view control) {
     if (!slotOf(control) || busy()) return;
     const auto chosen = dialogs_.chooseFile(
-        {FileRequest::Purpose::Open, kTitle, kSoundFiles, places_.musicFolder.string()});
+        {FileRequest::Purpose::Open, kTitle, kSoundFiles, places_.musicFolder.string(), {}});
     if (chosen) useFile(control, *chosen);
 }
 

@@ -28,10 +28,9 @@ class FieldRows {
         return add(FieldKind::Slider, handle, what);
     }
     // A bank's sliders from row first up to, not including, row end.
-    constexpr FieldRows& bankSliders(Handle<Slider> (*bankSlider)(int), int first = 0,
-                                     int end = console::kRowsPerBank) {
+    constexpr FieldRows& bankSliders(int bank, int first = 0, int end = console::kRowsPerBank) {
         for (int row = first; row < end; ++row)
-            slider(bankSlider(row));
+            slider(Ctl::bankSlider(bank, row));
         return *this;
     }
     // The channel boxes, Check1 to Check15, each as a value of the kind given.

@@ -18,12 +18,12 @@ using Fault = saved_state::Fault::Kind;
 constexpr auto kFields = saved_state::FieldRows<kFieldCount>()
                              .add(FieldKind::BackColour, Ctl::Form)
                              .add(FieldKind::TextColour, Ctl::TimeCaption)
-                             .bankSliders(Ctl::bank1Slider)
+                             .bankSliders(1)
                              .slider(Ctl::RandomVolume)
                              .slider(Ctl::OverallVolume)
                              .slider(Ctl::BackgroundVolume)
                              .channelBoxes(FieldKind::CheckBox)
-                             .bankSliders(Ctl::bank2Slider)
+                             .bankSliders(2)
                              .rows();
 
 constexpr std::array kApplicationOrder = std::to_array<FieldRun>({

@@ -16,9 +16,9 @@ using Fault = saved_state::Fault::Kind;
 // text colour is read from the second caption of the first bank, one of the captions every
 // colour change paints.
 constexpr auto kFields = saved_state::FieldRows<kFieldCount>()
-                             .bankSliders(Ctl::bank1Slider, 0, 2)
+                             .bankSliders(1, 0, 2)
                              .slider(Ctl::RandomVolume, "the \"Random\" volume")
-                             .bankSliders(Ctl::bank1Slider, 2)
+                             .bankSliders(1, 2)
                              .slider(Ctl::OverallVolume, "the overall volume")
                              .slider(Ctl::BackgroundVolume, "the \"Background\" volume")
                              .add(FieldKind::Text, Ctl::AlarmBox, "the alarm time")
@@ -26,7 +26,7 @@ constexpr auto kFields = saved_state::FieldRows<kFieldCount>()
                              .add(FieldKind::BackColour, Ctl::Form, "the background colour")
                              .add(FieldKind::TextColour, Ctl::bank1Caption(1), "the text colour")
                              .channelBoxes(FieldKind::OnOffBox)
-                             .bankSliders(Ctl::bank2Slider)
+                             .bankSliders(2)
                              .rows();
 static_assert(kFields[kAlarmTimeField - 1].kind == FieldKind::Text);
 static_assert(kFields[kAlarmStateField - 1].kind == FieldKind::Word);
