@@ -8,6 +8,7 @@
 #include "console/console_controls.h"
 #include "console/control_lookup.h"
 #include "console/random_sound_table.h"
+#include "console/timed_console.h"
 #include "core/button.h"
 #include "core/check_box.h"
 #include "core/combo_box.h"
@@ -31,7 +32,7 @@ namespace sylvane {
 
 // The console window (frmMain); findControl(), findMenu(), controls() and menuBar() come with the
 // window model.
-class Console : public WindowModel, public ControlLookup {
+class Console : public WindowModel, public TimedConsole {
   public:
     static constexpr int kChannels = console::kChannelCount; // Check1 to Check15
     static constexpr int kRows = console::kRowsPerBank;      // rows of each random bank
@@ -47,16 +48,11 @@ class Console : public WindowModel, public ControlLookup {
     std::vector<Control*> paintedBy(unsigned char colours) override;
     MenuEntry& menu(MenuId id);
 
-    Timer& timer(int n);                            // Timer1-20, 21, 22, 25, 31-50, 52, 53
-    Timer& clockTimer() { return timer(21); }       // the clock label
-    Timer& alarmTimer() { return timer(22); }       // the alarm check
-    Timer& resumeTimer() { return timer(25); }      // the resume pass
-    Timer& initialiserTimer() { return timer(52); } // the deferred initialiser
-    Timer& bankColourTimer() { return timer(53); }  // bank-2 caption colour
+    Timer& timer(int n) override;
     // A timer of the console by its name, e.g. "Timer52"; null if there is none.
     Timer* findTimer(std::string_view name) const;
 
-    RandomSource& random() { return random_; }
+    RandomSource& random() override { return random_; }
     TimerQueue& timerQueue() { return timers_; }
 
   private:

@@ -1,13 +1,17 @@
 #include "soundscape/random_banks.h"
 
 #include "console/caption_colours.h"
-#include "console/console.h"
 #include "console/random_sound_table.h"
+#include "console/timed_console.h"
+#include "core/button.h"
+#include "core/label.h"
+#include "core/slider.h"
+#include "core/timer.h"
 #include "soundscape/random_scheduler.h"
 
 namespace sylvane::soundscape {
 
-RandomBanks::RandomBanks(Console& console) : console_(console) {
+RandomBanks::RandomBanks(TimedConsole& console) : console_(console) {
     console.get(Ctl::Bank1).clicked.connect([this] { showBank(1); });
     console.get(Ctl::Bank2).clicked.connect([this] { showBank(2); });
     console.get(Ctl::ClearRandom).clicked.connect([this] { clearRandom(); });
@@ -20,7 +24,7 @@ void RandomBanks::setSliders(int bank, bool visible) {
 }
 
 void RandomBanks::setCaptions(int bank, bool visible) {
-    for (int row = 0; row < Console::kRows; ++row)
+    for (int row = 0; row < console::kRowsPerBank; ++row)
         console_.get(Ctl::bankCaption(bank, row)).setVisible(visible);
 }
 

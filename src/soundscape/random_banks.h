@@ -5,14 +5,14 @@
 #pragma once
 
 namespace sylvane {
-class Console;
+class TimedConsole;
 }
 
 namespace sylvane::soundscape {
 
 class RandomBanks {
   public:
-    explicit RandomBanks(Console& console);
+    explicit RandomBanks(TimedConsole& console);
 
     // Command23 "1" shows bank 1, Command24 "2" bank 2: the other bank's button takes its place.
     void showBank(int bank);
@@ -23,7 +23,7 @@ class RandomBanks {
     void setSliders(int bank, bool visible);
     void setCaptions(int bank, bool visible);
 
-    Console& console_;
+    TimedConsole& console_;
 };
 
 } // namespace sylvane::soundscape

@@ -1,8 +1,11 @@
 #include "soundscape/random_scheduler.h"
 
 #include "audio/engine.h"
-#include "console/console.h"
 #include "console/random_sound_table.h"
+#include "console/timed_console.h"
+#include "core/random_source.h"
+#include "core/slider.h"
+#include "core/timer.h"
 #include "soundscape/spatial_position.h"
 
 #include <algorithm>
@@ -24,7 +27,7 @@ int nextInterval(console::IntervalRule rule, double r, int value) {
 
 } // namespace
 
-void switchEverySoundOff(Console& console) {
+void switchEverySoundOff(TimedConsole& console) {
     const auto sounds = console::randomSoundTable();
     for (auto sound = sounds.rbegin(); sound != sounds.rend(); ++sound)
         if (sound->rule == console::IntervalRule::A)
@@ -33,7 +36,7 @@ void switchEverySoundOff(Console& console) {
         console.get(Ctl::slider(sound.slider)).setValue(kLastPlayAt);
 }
 
-RandomScheduler::RandomScheduler(Console& console, audio::Engine& engine)
+RandomScheduler::RandomScheduler(TimedConsole& console, audio::Engine& engine)
     : console_(console), engine_(engine) {
     for (const console::RandomSoundRow& sound : console::randomSoundTable()) {
         console.get(Ctl::slider(sound.slider)).changed.connect([this, &sound] {

@@ -18,7 +18,7 @@ struct RandomSoundRow;
 }
 
 namespace sylvane {
-class Console;
+class TimedConsole;
 }
 
 namespace sylvane::soundscape {
@@ -30,17 +30,17 @@ inline constexpr int kLastPlayAt = 2000;
 // Sets every frequency slider to 2000, each slider that changes switching its sound off through
 // its own change handler. The two sounds of rule A, "Crickets" and then "Fire", go first, then the
 // table's order; since every change draws from the random source, the order is part of a replay.
-void switchEverySoundOff(Console& console);
+void switchEverySoundOff(TimedConsole& console);
 
 class RandomScheduler {
   public:
-    RandomScheduler(Console& console, audio::Engine& engine);
+    RandomScheduler(TimedConsole& console, audio::Engine& engine);
 
   private:
     void sliderChanged(const console::RandomSoundRow& sound);
     void timerTicked(const console::RandomSoundRow& sound);
 
-    Console& console_;
+    TimedConsole& console_;
     audio::Engine& engine_;
 };
 

@@ -2,15 +2,18 @@
 
 #include "audio/engine.h"
 #include "console/channel_table.h"
-#include "console/console.h"
 #include "console/random_sound_table.h"
+#include "console/timed_console.h"
+#include "core/check_box.h"
+#include "core/slider.h"
+#include "core/timer.h"
 #include "soundscape/random_scheduler.h"
 #include "soundscape/resume_table.h"
 #include "soundscape/scene_picture.h"
 
 namespace sylvane::soundscape {
 
-ResumePass::ResumePass(Console& console, audio::Engine& engine, ScenePicture& picture)
+ResumePass::ResumePass(TimedConsole& console, audio::Engine& engine, ScenePicture& picture)
     : console_(console), engine_(engine), picture_(picture) {
     console.resumeTimer().tick.connect([this] { run(); });
 }

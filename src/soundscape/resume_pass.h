@@ -8,7 +8,7 @@
 #include "audio/engine.h"
 
 namespace sylvane {
-class Console;
+class TimedConsole;
 }
 
 namespace sylvane::soundscape {
@@ -17,11 +17,11 @@ class ScenePicture;
 
 class ResumePass {
   public:
-    ResumePass(Console& console, audio::Engine& engine, ScenePicture& picture);
+    ResumePass(TimedConsole& console, audio::Engine& engine, ScenePicture& picture);
     void run();
 
   private:
-    Console& console_;
+    TimedConsole& console_;
     audio::Engine& engine_;
     ScenePicture& picture_;
 };

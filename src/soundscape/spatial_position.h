@@ -6,7 +6,7 @@
 #include "audio/engine.h"
 
 namespace sylvane {
-class Console;
+class TimedConsole;
 }
 
 namespace sylvane::soundscape {
@@ -14,6 +14,6 @@ namespace sylvane::soundscape {
 inline constexpr int kLeftmostPosition = -3000;
 inline constexpr int kPositionCount = 5000;
 
-void placeInSpace(Console& console, audio::Engine& engine, int entry);
+void placeInSpace(TimedConsole& console, audio::Engine& engine, int entry);
 
 } // namespace sylvane::soundscape

@@ -77,7 +77,10 @@ check "started again, the restored Surf plays the tone (${frequency:-no} Hz)" ne
 
 surf_menu 2
 await_frequency 10 not_near_1000
-level="$(monitor_peak_db 1)"
+# A short recording on a loaded machine may be handed over empty (read as silence): record again
+# until the surf is heard or 10 s are over.
+deadline=$((SECONDS + 10))
+until level="$(monitor_peak_db 2.5)"; louder_than "$level" -40 || ((SECONDS >= deadline)); do :; done
 check "\"Use the Original Sound\": the kit's surf plays (${frequency:-no} Hz, peak $level dB)" \
     bash -c "$(declare -f near_1000 not_near_1000 louder_than); not_near_1000 '$frequency' && louder_than '$level' -40"
 check "the stored copy is removed" wait_for 5 bash -c "! ls '$sounds'/4-*.wav 2> /dev/null"

@@ -99,8 +99,9 @@ TEST_F(ConsoleAccessibilityTest, EveryControlOnShowHasARoleAndAName) {
         EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << control->name();
     }
     for (Control* control : console.controls())
-        if (window.widgetFor(control->name())->isVisible())
+        if (window.widgetFor(control->name())->isVisible()) {
             EXPECT_TRUE(reached.contains(control->name())) << control->name() << " not in the tree";
+        }
 
     // The names a listener hears, with the role that goes with them.
     struct Heard {
@@ -127,8 +128,9 @@ TEST_F(ConsoleAccessibilityTest, EveryControlOnShowHasARoleAndAName) {
         ASSERT_NE(node, nullptr) << heard.control;
         EXPECT_EQ(node->text(QAccessible::Name), heard.name) << heard.control;
         EXPECT_EQ(node->role(), heard.role) << heard.control;
-        if (heard.described)
+        if (heard.described) {
             EXPECT_FALSE(node->text(QAccessible::Description).isEmpty()) << heard.control;
+        }
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.widgetFor("Command1"))
                   ->text(QAccessible::Description),
@@ -161,8 +163,9 @@ TEST_F(ConsoleAccessibilityTest, TabVisitsTheControlsRowByRowFromLeftToRight) {
         const auto within = [](int y, Rect r) { return y >= r.top && y <= r.top + r.height; };
         EXPECT_FALSE(b.top + b.height < centre(a))
             << order[i]->name() << " stands above " << order[i - 1]->name();
-        if (within(centre(a), b) && within(centre(b), a))
+        if (within(centre(a), b) && within(centre(b), a)) {
             EXPECT_GE(b.left, a.left) << order[i]->name() << " left of " << order[i - 1]->name();
+        }
     }
     // The channel grid is read across, River Birds (a few twips higher) in its row; the bottom
     // row ends with the alarm time and the buttons.

@@ -54,7 +54,9 @@ TEST(SavedLine, EachGrammarSplitsAndRefusesWhereItShould) {
         if (c.fault) {
             ASSERT_FALSE(split.ok());
             EXPECT_EQ(split.error().kind, *c.fault);
-            if (c.faultField) EXPECT_EQ(split.error().field, c.faultField);
+            if (c.faultField) {
+                EXPECT_EQ(split.error().field, c.faultField);
+            }
         } else {
             ASSERT_TRUE(split.ok()) << static_cast<int>(split.error().kind);
             EXPECT_EQ(*split, c.fields);
