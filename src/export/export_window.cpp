@@ -37,7 +37,7 @@ const std::vector<ControlRow>& ExportWindow::rows() {
             names[i] = "Progress(" + std::to_string(i) + ")";
         return names;
     }();
-    static const std::vector<ControlRow> made = [] {
+    static const std::vector<ControlRow> table = [] {
         using Kind = Control::Kind;
         // clang-format off
         std::vector<ControlRow> made{
@@ -67,7 +67,7 @@ const std::vector<ControlRow>& ExportWindow::rows() {
         // clang-format on
         return made;
     }();
-    return made;
+    return table;
 }
 
 ExportWindow::ExportWindow() : WindowModel(kName, kClientArea) {

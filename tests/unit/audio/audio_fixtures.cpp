@@ -13,18 +13,6 @@
 
 namespace sylvane::audio::testing {
 
-TempFolder::TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "sylvane-audio-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot make a temporary folder";
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 void writeWave(const std::filesystem::path& path, WaveFormat format,
                std::span<const float> samples) {
     SF_INFO info{};

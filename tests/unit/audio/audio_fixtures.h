@@ -1,10 +1,11 @@
-// Small fixtures for the audio tests: a temporary folder, wave files written with libsndfile,
-// sample buffers whose every sample tells the position it was taken from, so a rendered block
-// shows exactly which frames of the buffer a voice played and at what gain, deterministic noise,
-// and the correlation and level difference of two channels.
+// Small fixtures for the audio tests: the tests' temporary folder under its old name, wave files
+// written with libsndfile, sample buffers whose every sample tells the position it was taken from,
+// so a rendered block shows exactly which frames of the buffer a voice played and at what gain,
+// deterministic noise, and the correlation and level difference of two channels.
 #pragma once
 
 #include "audio/sample_buffer.h"
+#include "support/temporary_folder.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -15,17 +16,7 @@
 
 namespace sylvane::audio::testing {
 
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempFolder = ::sylvane::testing::TemporaryFolder;
 
 struct WaveFormat {
     int subformat; // SF_FORMAT_PCM_16 and the like
